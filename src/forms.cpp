@@ -1,0 +1,20 @@
+#include "forms.h"
+
+#include "sheet/form1.h"
+#include "sheet/spare_tooltip.h"
+
+namespace tavrinel {
+
+namespace {
+template <class T>
+void add(ui::Program& p) {
+  p.registerForm(T::kName, [](ui::Program& program) { return std::make_unique<T>(program); });
+}
+}  // namespace
+
+void registerAllForms(ui::Program& program) {
+  add<sheet::Form1>(program);
+  add<sheet::Form16>(program);
+}
+
+}  // namespace tavrinel

@@ -1,0 +1,2 @@
+#include "qt/view.h"
+int main() { return 0; }

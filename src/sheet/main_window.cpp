@@ -1,0 +1,56 @@
+// The main window's own handlers: start-up, dragging by the top strip and the hover panel.
+#include "sheet/form1.h"
+#include "sheet/tooltip_panel.h"
+
+namespace tavrinel::sheet {
+
+void Form1::wireMainWindow() {
+  onLoad = [this] { MainWindowLoad(); };
+  onMouseMove = [this](const ui::MouseArgs&) { HideBoardTooltipOverBackground(); };
+  Picture1.onMouseMove = [this](const ui::MouseArgs&) { HideBoardTooltipOverPanel(); };
+  Label67.onMouseMove = [this](const ui::MouseArgs&) { HideBoardTooltipOverPanel(); };
+  Label52.onMouseDown = [this](const ui::MouseArgs& a) { BeginWindowDrag(a); };
+  Label52.onMouseMove = [this](const ui::MouseArgs& a) { DragWindow(a); };
+}
+
+void Form1::MainWindowLoad() {
+  state().BoardPage = 1;
+  Picture1.bringToFront();
+  // The reload question over the main window comes with the state file.
+}
+
+void Form1::HideBoardTooltipOverBackground() {
+  HideBoardTooltip(program());
+  state().SetHoverFlag = false;
+}
+
+void Form1::HideBoardTooltipOverPanel() { HideBoardTooltip(program()); }
+
+void Form1::BeginWindowDrag(const ui::MouseArgs& args) { state().DragStartX = static_cast<float>(args.x); }
+
+void Form1::DragWindow(const ui::MouseArgs& args) {
+  if (args.button != 1) return;
+  // The grab point keeps its horizontal place under the cursor; vertically the point 200 twips
+  // below the top edge comes under it.
+  const double dx = args.x - state().DragStartX;
+  const double dy = args.y - 200;
+  move(left() + static_cast<int>(dx), top() + static_cast<int>(dy));
+}
+
+void ShowTooltipPanel(Form1& window, const TooltipPanelContent& content) {
+  window.Picture1.setVisible(true);
+  window.Label67.setAlignment(content.align);
+  window.Picture1.setHeight(content.height);
+  window.Label67.setHeight(content.height);
+  window.Picture1.setWidth(content.width);
+  window.Label67.setWidth(content.width);
+  window.Picture1.move(content.left, content.top);
+  window.Label67.setCaption(content.text);
+}
+
+void HideBoardTooltip(ui::Program& program) {
+  if (ui::Form* f = program.loadedForm(Form1::kName)) static_cast<Form1*>(f)->Picture1.setVisible(false);
+  for (int n = 1; n <= state::kSlots; ++n) program.state().BoardHoverFlag[n] = false;
+}
+
+}  // namespace tavrinel::sheet
