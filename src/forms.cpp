@@ -1,7 +1,9 @@
 #include "forms.h"
 
+#include "sheet/food_dialog.h"
 #include "sheet/form1.h"
 #include "sheet/spare_tooltip.h"
+#include "sheet/target_dialog.h"
 
 namespace tavrinel {
 
@@ -15,6 +17,8 @@ void add(ui::Program& p) {
 void registerAllForms(ui::Program& program) {
   add<sheet::Form1>(program);
   add<sheet::Form16>(program);
+  add<sheet::Form22>(program);
+  add<sheet::Form25>(program);
 }
 
 }  // namespace tavrinel
