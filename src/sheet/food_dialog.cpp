@@ -7,10 +7,14 @@
 namespace tavrinel::sheet {
 
 namespace {
-bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 // Round half to even lands inside the 16-bit range exactly for these values.
-bool roundsIntoInt16(double value) { return value >= -32768.5 && value < 32767.5; }
+bool roundsIntoInt16(double value) {
+  return value >= -32768.5 && value < 32767.5;
+}
 }  // namespace
 
 Form25::Form25(ui::Program& program) : ui::Form(program, kName) {
@@ -68,7 +72,9 @@ void Form25::EatFood() {
   program().unload(*this);
 }
 
-void Form25::CloseDialog() { program().unload(*this); }
+void Form25::CloseDialog() {
+  program().unload(*this);
+}
 
 // An empty box means no bonus; anything else must be one number as a whole.
 std::optional<double> Form25::readNumberBox(const ui::Control& label, const ui::Control& box) {

@@ -3,7 +3,6 @@
 // higher tier repeats the lower tiers' bonuses. The custom set (counter 2) has no row; its bonus
 // comes from what the player typed into the custom set editor.
 #include <array>
-#include <cstdint>
 
 #include "state/module1.h"
 

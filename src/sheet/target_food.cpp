@@ -19,11 +19,17 @@ void Form1::wireTargetFood() {
   Command44.onClick = [this] { ClearFoodBonus(); };
 }
 
-void Form1::ApplyTargetPreset(double reduction) { state().TargetDamageReduction = reduction; }
+void Form1::ApplyTargetPreset(double reduction) {
+  state().TargetDamageReduction = reduction;
+}
 
-void Form1::OpenTargetInput() { program().show<Form22>(); }
+void Form1::OpenTargetInput() {
+  program().show<Form22>();
+}
 
-void Form1::OpenFoodDialog() { program().show<Form25>(); }
+void Form1::OpenFoodDialog() {
+  program().show<Form25>();
+}
 
 // An open food window keeps its boxes.
 void Form1::ClearFoodBonus() {
