@@ -109,10 +109,17 @@ void Program::start(std::string_view name) { show(form(name)); }
 
 template <class Fn>
 void Program::dispatch(Fn&& fn) {
-  ++depth_;
+  // The depth must drop even when a handler throws, or the run would stay busy for good.
+  struct Depth {
+    explicit Depth(Program& program) : p(program) { ++p.depth_; }
+    ~Depth() {
+      if (--p.depth_ == 0) p.graveyard_.clear();
+    }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+    Program& p;
+  } depth(*this);
   fn();
-  --depth_;
-  if (depth_ == 0) graveyard_.clear();
 }
 
 bool Program::accepts(const Control& c) const {

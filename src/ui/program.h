@@ -69,7 +69,10 @@ class Program {
   void unload() {
     unload(T::kName);
   }
-  void unload(Form& f) { unload(f.name()); }
+  // Only that instance: a form already unloaded leaves a newer one of its name alone.
+  void unload(Form& f) {
+    if (isLoaded(f)) unload(f.name());
+  }
   void unloadAll();
   // The program runs while any form is loaded.
   [[nodiscard]] bool running() const { return !loaded_.empty(); }
