@@ -145,7 +145,11 @@ class Control {
   [[nodiscard]] long long nextDue() const { return nextDue_; }
   void scheduleFrom(long long now) { nextDue_ = now + interval_; }
 
-  [[nodiscard]] std::uint64_t zOrder() const { return zOrder_; }
+  // Stacking among siblings, as the classic toolkit layers them: windowed controls (buttons, boxes,
+  // frames, lists) always lie above lightweight ones (labels, images); within a layer the later
+  // created or last brought to the front is on top.
+  [[nodiscard]] std::uint64_t zOrder() const { return windowed() ? zOrder_ + kWindowedLayer : zOrder_; }
+  [[nodiscard]] bool windowed() const { return kind_ != Kind::Label && kind_ != Kind::Image && kind_ != Kind::Timer; }
   void bringToFront();
 
   // True when the control and every container it stands in are visible / enabled.
@@ -155,6 +159,7 @@ class Control {
   [[nodiscard]] Rect formRect() const;
 
  private:
+  static constexpr std::uint64_t kWindowedLayer = std::uint64_t{1} << 40;
   void touch();
 
   Form& form_;

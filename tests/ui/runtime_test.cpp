@@ -424,6 +424,12 @@ constexpr std::array kFormMoveCases{
                  "Probe.Command1 move 0 600,300"},
     FormMoveCase{"hidden top control uncovers the lower", [](Program&, Probe& f) { f.Command2.setVisible(false); }, 700,
                  800, "Probe.Command1 move 0 600,300"},
+    FormMoveCase{"label brought to front stays under a button",
+                 [](Program&, Probe& f) {
+                   f.Label1.setRect({100, 500, 1000, 300});
+                   f.Label1.bringToFront();
+                 },
+                 200, 600, "Probe.Command1 move 0 100,100"},
     FormMoveCase{"control inside a frame", [](Program&, Probe&) {}, 230, 1750, "Probe.Option1 move 0 10,10"},
     FormMoveCase{"frame around its children", [](Program&, Probe&) {}, 1100, 1600, "Probe.Frame1 move 0 1000,100"},
     FormMoveCase{"picture box outside its child", [](Program&, Probe&) {}, 3010, 110, "Probe.Picture1 move 0 10,10"},
