@@ -1,0 +1,71 @@
+#include "qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "qt/background.h"
+#include "sheet/form1.h"
+
+namespace tavrinel::qt::detail {
+
+Qt::WindowFlags flagsFor(const ui::Form& form) {
+  if (form.border() == ui::Border::None) return Qt::Window | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  // A tool window that stays out of the task bar is the system's tool window.
+  const bool tool = form.border() == ui::Border::FixedToolWindow && !form.showInTaskbar();
+  flags |= tool ? Qt::Tool : Qt::Window;
+  if (form.controlBox()) flags |= Qt::WindowCloseButtonHint;
+  return flags;
+}
+
+FormWindow::FormWindow(Session& session, std::shared_ptr<FormState> state, const ui::Form& form)
+    : QWidget(nullptr, flagsFor(form)),
+      session_(session),
+      state_(std::move(state)),
+      artwork_(form.name() == sheet::Form1::kName) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormWindow::setBackground(QColor color) {
+  if (background_ == color) return;
+  background_ = color;
+  update();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), background_);
+  if (!artwork_) return;
+  // The main window's background picture is drawn content; a plain substitute stands in for it,
+  // drawn once: transparent labels repaint the window under them whenever their text changes.
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio || picture_.deviceIndependentSize() != QSizeF(size())) {
+    picture_ = QPixmap(size() * ratio);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(background_);
+    QPainter artwork(&picture_);
+    paintMainWindowArtwork(artwork);
+  }
+  p.drawPixmap(0, 0, picture_);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+  const int buttons = static_cast<int>(e->buttons().toInt() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+  session_.formMouseMove(*state_,
+                         {buttons, e->position().x() * ui::kTwipsPerPixel, e->position().y() * ui::kTwipsPerPixel});
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  session_.windowMoved(*state_);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  // The window goes only when the runtime unloads its form.
+  e->ignore();
+  session_.closeRequested(*state_);
+}
+
+}  // namespace tavrinel::qt::detail

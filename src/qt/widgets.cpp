@@ -1,0 +1,465 @@
+#include "qt/widgets.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextOption>
+
+namespace tavrinel::qt::detail {
+
+namespace {
+
+bool isMouse(QEvent::Type t) {
+  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
+         t == QEvent::MouseMove;
+}
+
+// Qt's button bits are the runtime's: 1 left, 2 right, 4 middle.
+int buttonMask(Qt::MouseButtons buttons) {
+  return static_cast<int>(buttons.toInt() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+}
+
+QString text(const std::string& s) {
+  QString t = QString::fromStdString(s);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+Qt::Alignment horizontal(ui::Align a) {
+  switch (a) {
+    case ui::Align::Right:
+      return Qt::AlignRight;
+    case ui::Align::Center:
+      return Qt::AlignHCenter;
+    case ui::Align::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+void setColors(QWidget* w, QPalette::ColorRole backRole, ui::Color back, QPalette::ColorRole foreRole, ui::Color fore) {
+  QPalette pal = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(g, backRole, qcolor(back));
+    pal.setColor(g, foreRole, qcolor(fore));
+  }
+  pal.setColor(QPalette::Disabled, backRole, qcolor(back));
+  if (pal != w->palette()) w->setPalette(pal);
+}
+
+// Mouse and change input of one control. The widget and its inner parts (a combo box's edit
+// field, a list's viewport) report here, so the control sees every event over any part of it.
+class ControlInput {
+ public:
+  ControlInput(Session& session, std::shared_ptr<FormState> form, ControlView& view, bool clickOnRelease)
+      : session_(session), form_(std::move(form)), view_(view), clickOnRelease_(clickOnRelease) {}
+
+  void send(const std::function<void(ui::Program&, ui::Control&)>& event) {
+    session_.input(*form_, &view_, [&] { event(session_.program(), *view_.control); });
+  }
+
+  void mouse(QWidget* self, QWidget* origin, QMouseEvent* e) {
+    // A part that ignores an event passes a copy on to the widget: that is the same event.
+    const Key key{e->type(), e->timestamp(), e->globalPosition()};
+    if (origin != self) {
+      fromPart_ = key;
+    } else if (fromPart_ && *fromPart_ == key) {
+      fromPart_.reset();
+      return;
+    }
+    const QPointF at = origin == self ? e->position() : origin->mapTo(self, e->position());
+    const double x = at.x() * ui::kTwipsPerPixel;
+    const double y = at.y() * ui::kTwipsPerPixel;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: {
+        const int button = buttonMask(e->button());
+        if (button == 0) return;
+        if (button == 1) pressed_ = true;
+        send([&](ui::Program& p, ui::Control& c) { p.mouseDown(c, {button, x, y}); });
+        return;
+      }
+      case QEvent::MouseMove: {
+        const int buttons = buttonMask(e->buttons());
+        send([&](ui::Program& p, ui::Control& c) { p.mouseMove(c, {buttons, x, y}); });
+        return;
+      }
+      case QEvent::MouseButtonRelease: {
+        if (e->button() != Qt::LeftButton) return;
+        const bool click = clickOnRelease_ && pressed_ && self->rect().contains(at.toPoint());
+        pressed_ = false;
+        if (click) send([](ui::Program& p, ui::Control& c) { p.click(c); });
+        return;
+      }
+      default:
+        // The second press of a double click makes no second Click, as in the classic toolkit.
+        return;
+    }
+  }
+
+ private:
+  struct Key {
+    QEvent::Type type;
+    quint64 time;
+    QPointF global;
+    bool operator==(const Key&) const = default;
+  };
+
+  Session& session_;
+  std::shared_ptr<FormState> form_;
+  ControlView& view_;
+  bool clickOnRelease_;
+  bool pressed_ = false;
+  std::optional<Key> fromPart_;
+};
+
+// A control's widget: Qt's widget of the kind, reporting its mouse events to the runtime and
+// never passing them up to its container or form (the form's own handler is for its bare
+// surface). A disabled control's events do go up, as the runtime's hit test passes it by.
+template <class Base>
+class Bound : public Base {
+ public:
+  Bound(ControlInput input, QWidget* parent) : Base(parent), input_(std::move(input)) { this->setMouseTracking(true); }
+  ControlInput& input() { return input_; }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (!isMouse(e->type()) || !this->isEnabled()) return Base::event(e);
+    input_.mouse(this, this, static_cast<QMouseEvent*>(e));
+    Base::event(e);
+    e->accept();
+    return true;
+  }
+
+ private:
+  ControlInput input_;
+};
+
+class PartFilter : public QObject {
+ public:
+  PartFilter(QWidget* self, ControlInput& input) : QObject(self), self_(self), input_(input) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!isMouse(e->type())) return false;
+    auto* part = qobject_cast<QWidget*>(o);
+    // A drop-down list is a window of its own, not part of the control's surface.
+    if (part && part->isEnabled() && part->window() == self_->window())
+      input_.mouse(self_, part, static_cast<QMouseEvent*>(e));
+    return false;
+  }
+
+ private:
+  QWidget* self_;
+  ControlInput& input_;
+};
+
+template <class W>
+void bindParts(W* self) {
+  auto* filter = new PartFilter(self, self->input());
+  for (QWidget* part : self->template findChildren<QWidget*>()) {
+    part->installEventFilter(filter);
+    part->setMouseTracking(true);
+  }
+}
+
+// Labels, image boxes and picture boxes: text or picture over an optional background.
+class LabelWidget : public Bound<QLabel> {
+ public:
+  using Bound::Bound;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (text().isEmpty()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    // Korean words longer than the label break between syllables, as the windows were laid out for.
+    QPainter p(this);
+    drawFrame(&p);
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(QRectF(contentsRect()), text(), option);
+  }
+};
+
+// A graphical button draws its back colour, its picture centred and its caption at the bottom.
+class ButtonWidget : public Bound<QPushButton> {
+ public:
+  using Bound::Bound;
+
+  void setLook(bool graphical, QColor back, QPixmap picture) {
+    graphical_ = graphical;
+    back_ = back;
+    picture_ = std::move(picture);
+    update();
+  }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+  void paintEvent(QPaintEvent* e) override {
+    if (!graphical_) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, back_);
+    if (!picture_.isNull())
+      p.drawPixmap((r.width() - picture_.width()) / 2, (r.height() - picture_.height()) / 2, picture_);
+    if (!text().isEmpty()) {
+      p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+      const Qt::Alignment where = picture_.isNull() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom);
+      p.drawText(r.adjusted(2, 0, -2, -1), static_cast<int>(where), text());
+    }
+    const bool down = isDown();
+    const QColor light(255, 255, 255);
+    const QColor dark(96, 96, 96);
+    p.setPen(down ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  }
+
+ private:
+  bool graphical_ = false;
+  QColor back_;
+  QPixmap picture_;
+};
+
+// The runtime sets an option button's value; a click only reports itself.
+class OptionWidget : public Bound<QRadioButton> {
+ public:
+  using Bound::Bound;
+
+ protected:
+  void nextCheckState() override {}
+  // The whole rectangle takes the click, not only the circle and its text.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+using FrameWidget = Bound<QGroupBox>;
+using ListWidget = Bound<QListWidget>;
+using ComboWidget = Bound<QComboBox>;
+using TextWidget = Bound<QLineEdit>;
+
+QPixmap pictureOf(Session& session, const ui::Control& c) {
+  if (c.picture().empty()) return {};
+  return session.pictures().get(session.program().path(c.picture()));
+}
+
+QRect placeOf(const ui::Control& c) {
+  return {px(c.left()), px(c.top()), px(c.width()), px(c.height())};
+}
+
+void applyLabel(QLabel* w, const ui::Control& c) {
+  const QString caption = text(c.caption());
+  if (w->text() != caption) w->setText(caption);
+  w->setAlignment(horizontal(c.alignment()) | Qt::AlignTop);
+  setColors(w, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+  w->setAutoFillBackground(!c.transparent());
+  w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  if (!c.autoSize()) return;
+  // A label that sizes itself to its text.
+  const QRect r = placeOf(c);
+  const QSize need = w->fontMetrics().size(0, caption) + QSize(2 * w->frameWidth(), 2 * w->frameWidth());
+  w->setGeometry(r.left(), r.top(), need.width(), need.height());
+}
+
+void applyPicture(Session& session, QLabel* w, const ui::Control& c) {
+  const QPixmap picture = pictureOf(session, c);
+  if (picture.isNull())
+    w->clear();
+  else
+    w->setPixmap(picture);
+  w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  if (c.kind() == ui::Kind::Image) {
+    w->setScaledContents(c.stretch());
+    w->setAutoFillBackground(false);
+  } else {
+    setColors(w, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+    w->setAutoFillBackground(true);
+  }
+}
+
+void applyItems(ControlView& view, const std::function<void(const QStringList&)>& fill) {
+  const ui::Control& c = *view.control;
+  if (view.items == c.items()) return;
+  view.items = c.items();
+  QStringList items;
+  for (const std::string& item : c.items()) items << QString::fromStdString(item);
+  fill(items);
+}
+
+void applyKind(Session& session, ControlView& view) {
+  const ui::Control& c = *view.control;
+  QWidget* w = view.widget;
+  switch (c.kind()) {
+    case ui::Kind::Label:
+      applyLabel(static_cast<QLabel*>(w), c);
+      return;
+    case ui::Kind::Image:
+    case ui::Kind::PictureBox:
+      applyPicture(session, static_cast<QLabel*>(w), c);
+      return;
+    case ui::Kind::CommandButton: {
+      auto* b = static_cast<ButtonWidget*>(w);
+      b->setText(text(c.caption()));
+      b->setLook(c.graphical(), qcolor(c.backColor()), pictureOf(session, c));
+      return;
+    }
+    case ui::Kind::OptionButton: {
+      auto* o = static_cast<OptionWidget*>(w);
+      o->setText(text(c.caption()));
+      o->setChecked(c.value());
+      setColors(o, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      o->setAutoFillBackground(true);
+      return;
+    }
+    case ui::Kind::Frame: {
+      auto* f = static_cast<FrameWidget*>(w);
+      f->setTitle(text(c.caption()));
+      setColors(f, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      f->setAutoFillBackground(true);
+      return;
+    }
+    case ui::Kind::ListBox: {
+      auto* l = static_cast<ListWidget*>(w);
+      const QSignalBlocker quiet(l);
+      applyItems(view, [l](const QStringList& items) {
+        l->clear();
+        l->addItems(items);
+      });
+      if (l->currentRow() != c.listIndex()) {
+        if (c.listIndex() < 0) l->clearSelection();
+        l->setCurrentRow(c.listIndex());
+      }
+      setColors(l, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      return;
+    }
+    case ui::Kind::ComboBox: {
+      auto* b = static_cast<ComboWidget*>(w);
+      const QSignalBlocker quiet(b);
+      applyItems(view, [b](const QStringList& items) {
+        b->clear();
+        b->addItems(items);
+      });
+      if (b->currentIndex() != c.listIndex()) b->setCurrentIndex(c.listIndex());
+      // Setting the same text again would move the caret of a user who is typing.
+      const QString t = QString::fromStdString(c.text());
+      if (b->currentText() != t) b->setEditText(t);
+      setColors(b, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      return;
+    }
+    case ui::Kind::TextBox: {
+      auto* e = static_cast<TextWidget*>(w);
+      const QString t = QString::fromStdString(c.text());
+      if (e->text() != t) e->setText(t);
+      e->setAlignment(horizontal(c.alignment()) | Qt::AlignVCenter);
+      setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      return;
+    }
+    case ui::Kind::Timer:
+      return;
+  }
+}
+
+}  // namespace
+
+QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>& form, ControlView& view,
+                             QWidget* parent) {
+  const ui::Kind kind = view.control->kind();
+  auto input = [&](bool clickOnRelease) { return ControlInput(session, form, view, clickOnRelease); };
+  switch (kind) {
+    case ui::Kind::Label:
+    case ui::Kind::Image:
+    case ui::Kind::PictureBox: {
+      auto* w = new LabelWidget(input(true), parent);
+      w->setTextFormat(Qt::PlainText);
+      w->setWordWrap(true);
+      w->setIndent(0);
+      return w;
+    }
+    case ui::Kind::CommandButton: {
+      auto* w = new ButtonWidget(input(false), parent);
+      w->setAutoDefault(false);
+      QObject::connect(w, &QPushButton::clicked, w,
+                       [w] { w->input().send([](ui::Program& p, ui::Control& c) { p.click(c); }); });
+      return w;
+    }
+    case ui::Kind::OptionButton: {
+      auto* w = new OptionWidget(input(false), parent);
+      w->setAutoExclusive(false);
+      QObject::connect(w, &QRadioButton::clicked, w,
+                       [w] { w->input().send([](ui::Program& p, ui::Control& c) { p.click(c); }); });
+      return w;
+    }
+    case ui::Kind::Frame: {
+      auto* w = new FrameWidget(input(true), parent);
+      return w;
+    }
+    case ui::Kind::ListBox: {
+      auto* w = new ListWidget(input(false), parent);
+      w->setSelectionMode(QAbstractItemView::SingleSelection);
+      QObject::connect(w, &QListWidget::currentRowChanged, w, [w](int row) {
+        if (row >= 0) w->input().send([row](ui::Program& p, ui::Control& c) { p.pick(c, row); });
+      });
+      bindParts(w);
+      return w;
+    }
+    case ui::Kind::ComboBox: {
+      auto* w = new ComboWidget(input(false), parent);
+      w->setEditable(true);
+      w->setInsertPolicy(QComboBox::NoInsert);
+      w->setCompleter(nullptr);
+      QObject::connect(w, &QComboBox::activated, w, [w](int index) {
+        w->input().send([index](ui::Program& p, ui::Control& c) { p.pick(c, index); });
+      });
+      QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [w](const QString& t) {
+        const std::string typed = t.toStdString();
+        w->input().send([&typed](ui::Program& p, ui::Control& c) { p.type(c, typed); });
+      });
+      bindParts(w);
+      return w;
+    }
+    case ui::Kind::TextBox: {
+      auto* w = new TextWidget(input(true), parent);
+      QObject::connect(w, &QLineEdit::textEdited, w, [w](const QString& t) {
+        const std::string typed = t.toStdString();
+        w->input().send([&typed](ui::Program& p, ui::Control& c) { p.type(c, typed); });
+      });
+      bindParts(w);
+      return w;
+    }
+    case ui::Kind::Timer:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void applyControl(Session& session, ControlView& view) {
+  QWidget* w = view.widget;
+  if (!w) return;
+  const ui::Control& c = *view.control;
+  w->setGeometry(placeOf(c));
+  applyKind(session, view);
+  const QString tip = QString::fromStdString(c.toolTip());
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  w->setEnabled(c.enabled());
+  w->setVisible(c.visible());
+}
+
+}  // namespace tavrinel::qt::detail

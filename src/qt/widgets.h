@@ -1,0 +1,19 @@
+#pragma once
+// The widget of each kind of control: created once per control, brought up to date whenever the
+// control's revision changes.
+#include <memory>
+
+#include "qt/session.h"
+
+class QWidget;
+
+namespace tavrinel::qt::detail {
+
+// The widget for the control, a child of `parent`; nullptr for a timer.
+QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>& form, ControlView& view,
+                             QWidget* parent);
+
+// Shows the control's current properties.
+void applyControl(Session& session, ControlView& view);
+
+}  // namespace tavrinel::qt::detail
