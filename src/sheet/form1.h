@@ -47,7 +47,7 @@ class Form1 : public ui::Form {
   Control Image12{*this, "Image12", Kind::Image};  // eight pieces
 
   // Job, skills, target and food.
-  Control Combo1{*this, "Combo1", Kind::ComboBox};  // JobBox
+  Control Combo1{*this, "Combo1", Kind::ComboBox};             // JobBox
   Control Command33{*this, "Command33", Kind::CommandButton};  // SkillButton 1 .. 4
   Control Command34{*this, "Command34", Kind::CommandButton};
   Control Command35{*this, "Command35", Kind::CommandButton};

@@ -8,7 +8,9 @@ constexpr ui::Color kDarkGrey{64, 64, 64};
 constexpr ui::Color kYellow{255, 255, 0};
 constexpr ui::Color kBoardBlue{192, 192, 255};
 
-void place(Control& c, int left, int top, int width, int height) { c.setRect({left, top, width, height}); }
+void place(Control& c, int left, int top, int width, int height) {
+  c.setRect({left, top, width, height});
+}
 
 // A transparent label, optionally with white text: the stat sheet's and the hot spots' style.
 void sheetLabel(Control& c, int left, int top, int width, int height, std::string_view caption = {},
@@ -178,11 +180,13 @@ void Form1::designStatSheet() {
       {&Label12, 5040, 6435, 975, 255, "피해감소율", &Label2, 6120, 6435, 615, 255, &Label21[2], 6720, 6435, 135, 255},
       {&Label22, 5400, 7200, 615, 255, "명중률", &Label4, 6120, 7200, 615, 255, &Label21[3], 6720, 7200, 135, 255},
       {&Label17, 5400, 7605, 615, 195, "치명률", &Label5, 6120, 7605, 615, 195, &Label21[4], 6720, 7605, 135, 195},
-      {&Label15, 3960, 7560, 615, 375, "치명타피해량", &Label16, 4680, 7605, 615, 195, &Label21[8], 5280, 7605, 135, 195},
+      {&Label15, 3960, 7560, 615, 375, "치명타피해량", &Label16, 4680, 7605, 615, 195, &Label21[8], 5280, 7605, 135,
+       195},
       {&Label18, 5520, 8805, 615, 255, "방어율", &Label6, 6120, 8805, 615, 255, &Label21[5], 6840, 8805, 135, 255},
       {&Label19, 5520, 9180, 615, 255, "막기율", &Label7, 6120, 9180, 615, 255, &Label21[6], 6840, 9180, 135, 255},
       {&Label20, 5520, 9555, 615, 255, "회피율", &Label8, 6120, 9555, 615, 255, &Label21[7], 6840, 9555, 135, 255},
-      {&Label65, 5015, 9900, 1095, 255, "치명타방어율", &Label66, 6120, 9900, 615, 255, &Label21[0], 6840, 9900, 135, 255},
+      {&Label65, 5015, 9900, 1095, 255, "치명타방어율", &Label66, 6120, 9900, 615, 255, &Label21[0], 6840, 9900, 135,
+       255},
   };
   for (const RateDesign& r : rates) {
     sheetLabel(*r.name, r.nameLeft, r.nameTop, r.nameWidth, r.nameHeight, r.nameCaption, ui::Align::Center);

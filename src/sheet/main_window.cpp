@@ -24,9 +24,13 @@ void Form1::HideBoardTooltipOverBackground() {
   state().SetHoverFlag = false;
 }
 
-void Form1::HideBoardTooltipOverPanel() { HideBoardTooltip(program()); }
+void Form1::HideBoardTooltipOverPanel() {
+  HideBoardTooltip(program());
+}
 
-void Form1::BeginWindowDrag(const ui::MouseArgs& args) { state().DragStartX = static_cast<float>(args.x); }
+void Form1::BeginWindowDrag(const ui::MouseArgs& args) {
+  state().DragStartX = static_cast<float>(args.x);
+}
 
 void Form1::DragWindow(const ui::MouseArgs& args) {
   if (args.button != 1) return;

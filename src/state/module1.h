@@ -48,42 +48,51 @@ enum PieceStatKind : int {
   StatCritDefence       // 치명타방어
 };
 inline constexpr int kPieceStatKinds = 8;
-inline constexpr std::array<const char*, kPieceStatKinds> kPieceStatNames{
-    "관통", "명중", "치명", "방어", "막기", "회피", "최대생명력", "치명타방어"};
+inline constexpr std::array<const char*, kPieceStatKinds> kPieceStatNames{"관통", "명중", "치명",       "방어",
+                                                                          "막기", "회피", "최대생명력", "치명타방어"};
 
 inline constexpr int kPieceSets = 9;
 inline constexpr std::array<const char*, kPieceSets> kPieceSetNames{
-    "잃어버린 영린족 보패", "바다뱀 보패(최상급)", "바다뱀 보패(영웅)",
-    "기타 보패",           "대수월 대영웅 보패", "홍돈 방어보패",
-    "낙원 회피보패",       "여왕 치명보패",     "핏빛 상어항 보패"};
+    "잃어버린 영린족 보패", "바다뱀 보패(최상급)", "바다뱀 보패(영웅)", "기타 보패",       "대수월 대영웅 보패",
+    "홍돈 방어보패",        "낙원 회피보패",       "여왕 치명보패",     "핏빛 상어항 보패"};
 inline constexpr int kCustomSetRow = 3;
 
 inline constexpr int kSetCounters = 8;
 // Row 0 counts into counter 0, rows 1 and 2 (both grades of 바다뱀) into counter 1, row r >= 3 into r - 1.
-constexpr int setCounterOfRow(int row) { return row <= 1 ? row : row - 1; }
+constexpr int setCounterOfRow(int row) {
+  return row <= 1 ? row : row - 1;
+}
 
 inline constexpr int kSetTiers = 3;  // 3세트, 5세트, 8세트
 inline constexpr int kSetEffectIconFlags = 6;
 
 // 관통, 명중, 치명, 방어, 막기, 회피, 대응 (대응 enters the 치명타방어 row)
-enum SynthKind : int { SynthPenetration = 0, SynthAccuracy, SynthCritical, SynthDefence, SynthBlock, SynthEvasion, SynthCounter };
+enum SynthKind : int {
+  SynthPenetration = 0,
+  SynthAccuracy,
+  SynthCritical,
+  SynthDefence,
+  SynthBlock,
+  SynthEvasion,
+  SynthCounter
+};
 inline constexpr int kSynthKinds = 7;
 
 inline constexpr int kAccessorySlots = 5;  // 귀걸이1, 귀걸이2, 반지1, 반지2, 목걸이
-inline constexpr std::array<const char*, kAccessorySlots> kAccessorySlotNames{"귀걸이1", "귀걸이2", "반지1",
-                                                                              "반지2", "목걸이"};
+inline constexpr std::array<const char*, kAccessorySlots> kAccessorySlotNames{"귀걸이1", "귀걸이2", "반지1", "반지2",
+                                                                              "목걸이"};
 enum AccessoryStatKind : int {
-  AccAttack = 0,       // 공격력
-  AccCritDamage,       // 치명타피해량 (percent)
-  AccPenetration,      // 관통
-  AccAccuracy,         // 명중
-  AccCritical,         // 치명
-  AccDefence,          // 방어
-  AccBlock,            // 막기
-  AccEvasion,          // 회피
-  AccExtraDamage,      // 추가 피해
-  AccMaxHealth,        // 최대생명력
-  AccCritDefence       // 치명타방어
+  AccAttack = 0,   // 공격력
+  AccCritDamage,   // 치명타피해량 (percent)
+  AccPenetration,  // 관통
+  AccAccuracy,     // 명중
+  AccCritical,     // 치명
+  AccDefence,      // 방어
+  AccBlock,        // 막기
+  AccEvasion,      // 회피
+  AccExtraDamage,  // 추가 피해
+  AccMaxHealth,    // 최대생명력
+  AccCritDefence   // 치명타방어
 };
 inline constexpr int kAccessoryStatKinds = 11;
 
@@ -165,16 +174,16 @@ struct AccessoryState {
 };
 
 struct CombatState {
-  Flag DrawStanceOn;       // 발도 자세, 검사
-  Flag LightningSlashOn;   // 번개베기 2심화, 검사
-  Flag CounterOn;          // 반격 1심화, 권사
-  Flag ImunjeongjuOn;      // 이문정주, 권사
-  Flag LandslideOn;        // 산사태 1심화, 권사
-  Flag GaleOn;             // 광풍 2심화, 역사
-  Flag StealthStanceOn;    // 은신 자세, 암살자
-  Flag InfiltrationOn;     // 잠입 2심화, 암살자
-  Flag SpineStabOn;        // 척추찌르기 2심화, 암살자
-  Flag DecoyOn;            // 나무토막 2심화, 암살자
+  Flag DrawStanceOn;      // 발도 자세, 검사
+  Flag LightningSlashOn;  // 번개베기 2심화, 검사
+  Flag CounterOn;         // 반격 1심화, 권사
+  Flag ImunjeongjuOn;     // 이문정주, 권사
+  Flag LandslideOn;       // 산사태 1심화, 권사
+  Flag GaleOn;            // 광풍 2심화, 역사
+  Flag StealthStanceOn;   // 은신 자세, 암살자
+  Flag InfiltrationOn;    // 잠입 2심화, 암살자
+  Flag SpineStabOn;       // 척추찌르기 2심화, 암살자
+  Flag DecoyOn;           // 나무토막 2심화, 암살자
   double SkillCritBonus = 0;
   double SkillCritDamageBonus = 0;
   double StealthEvasionBonus = 0;

@@ -36,30 +36,60 @@ void Control::setCaption(std::string_view text) {
   caption_ = std::string(text);
   touch();
 }
-void Control::setEnabled(bool on) { TAVRINEL_SET(enabled_, on); }
-void Control::setVisible(bool on) { TAVRINEL_SET(visible_, on); }
-void Control::setLeft(int v) { TAVRINEL_SET(rect_.left, v); }
-void Control::setTop(int v) { TAVRINEL_SET(rect_.top, v); }
-void Control::setWidth(int v) { TAVRINEL_SET(rect_.width, v); }
-void Control::setHeight(int v) { TAVRINEL_SET(rect_.height, v); }
+void Control::setEnabled(bool on) {
+  TAVRINEL_SET(enabled_, on);
+}
+void Control::setVisible(bool on) {
+  TAVRINEL_SET(visible_, on);
+}
+void Control::setLeft(int v) {
+  TAVRINEL_SET(rect_.left, v);
+}
+void Control::setTop(int v) {
+  TAVRINEL_SET(rect_.top, v);
+}
+void Control::setWidth(int v) {
+  TAVRINEL_SET(rect_.width, v);
+}
+void Control::setHeight(int v) {
+  TAVRINEL_SET(rect_.height, v);
+}
 void Control::move(int left, int top) {
   setLeft(left);
   setTop(top);
 }
-void Control::setRect(Rect r) { TAVRINEL_SET(rect_, r); }
+void Control::setRect(Rect r) {
+  TAVRINEL_SET(rect_, r);
+}
 void Control::setToolTip(std::string_view text) {
   if (toolTip_ == text) return;
   toolTip_ = std::string(text);
   touch();
 }
-void Control::setAlignment(Align a) { TAVRINEL_SET(alignment_, a); }
-void Control::setForeColor(Color c) { TAVRINEL_SET(foreColor_, c); }
-void Control::setBackColor(Color c) { TAVRINEL_SET(backColor_, c); }
-void Control::setTransparent(bool on) { TAVRINEL_SET(transparent_, on); }
-void Control::setBorder(bool on) { TAVRINEL_SET(border_, on); }
-void Control::setStretch(bool on) { TAVRINEL_SET(stretch_, on); }
-void Control::setAutoSize(bool on) { TAVRINEL_SET(autoSize_, on); }
-void Control::setGraphical(bool on) { TAVRINEL_SET(graphical_, on); }
+void Control::setAlignment(Align a) {
+  TAVRINEL_SET(alignment_, a);
+}
+void Control::setForeColor(Color c) {
+  TAVRINEL_SET(foreColor_, c);
+}
+void Control::setBackColor(Color c) {
+  TAVRINEL_SET(backColor_, c);
+}
+void Control::setTransparent(bool on) {
+  TAVRINEL_SET(transparent_, on);
+}
+void Control::setBorder(bool on) {
+  TAVRINEL_SET(border_, on);
+}
+void Control::setStretch(bool on) {
+  TAVRINEL_SET(stretch_, on);
+}
+void Control::setAutoSize(bool on) {
+  TAVRINEL_SET(autoSize_, on);
+}
+void Control::setGraphical(bool on) {
+  TAVRINEL_SET(graphical_, on);
+}
 
 #undef TAVRINEL_SET
 
@@ -159,11 +189,14 @@ Rect Control::formRect() const {
 }
 
 ControlArray::ControlArray(Form& form, std::string name, Kind kind, std::initializer_list<int> indices) {
-  for (int i : indices)
-    members_.try_emplace(i, form, name + "(" + std::to_string(i) + ")", kind);
+  for (int i : indices) members_.try_emplace(i, form, name + "(" + std::to_string(i) + ")", kind);
 }
 
-Control& ControlArray::operator[](int index) { return members_.at(index); }
-const Control& ControlArray::operator[](int index) const { return members_.at(index); }
+Control& ControlArray::operator[](int index) {
+  return members_.at(index);
+}
+const Control& ControlArray::operator[](int index) const {
+  return members_.at(index);
+}
 
 }  // namespace tavrinel::ui

@@ -44,7 +44,9 @@ void Driver::type(std::string_view form, std::string_view name, std::string_view
   if (ui::Control* c = control(form, name)) program_.type(*c, text);
 }
 
-void Driver::advance(long long ms) { program_.advance(ms); }
+void Driver::advance(long long ms) {
+  program_.advance(ms);
+}
 
 std::string Driver::caption(std::string_view form, std::string_view name) const {
   if (name.empty()) {
@@ -98,6 +100,8 @@ ui::Rect Driver::place(std::string_view form, std::string_view name) const {
   return c ? c->rect() : ui::Rect{};
 }
 
-bool Driver::loaded(std::string_view form) const { return program_.isLoaded(form); }
+bool Driver::loaded(std::string_view form) const {
+  return program_.isLoaded(form);
+}
 
 }  // namespace tavrinel

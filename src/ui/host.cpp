@@ -8,8 +8,12 @@
 namespace tavrinel::ui {
 
 namespace {
-int be16(const std::vector<unsigned char>& b, std::size_t i) { return (b[i] << 8) | b[i + 1]; }
-int le16(const std::vector<unsigned char>& b, std::size_t i) { return b[i] | (b[i + 1] << 8); }
+int be16(const std::vector<unsigned char>& b, std::size_t i) {
+  return (b[i] << 8) | b[i + 1];
+}
+int le16(const std::vector<unsigned char>& b, std::size_t i) {
+  return b[i] | (b[i + 1] << 8);
+}
 
 std::optional<PixelSize> jpegSize(const std::vector<unsigned char>& b) {
   std::size_t i = 2;

@@ -19,11 +19,17 @@ std::filesystem::path Program::path(std::string_view programPath) const {
   return resolveProgramPath(folder_, programPath);
 }
 
-void Program::messageBox(std::string_view text) { host_.messageBox(std::string(text)); }
+void Program::messageBox(std::string_view text) {
+  host_.messageBox(std::string(text));
+}
 
-void Program::registerForm(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void Program::registerForm(std::string name, Factory factory) {
+  factories_[std::move(name)] = std::move(factory);
+}
 
-bool Program::knowsForm(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool Program::knowsForm(std::string_view name) const {
+  return factories_.find(name) != factories_.end();
+}
 
 Form* Program::loadedForm(std::string_view name) const {
   for (const auto& f : loaded_)
@@ -54,7 +60,8 @@ void Program::placeOnFirstShow(Form& f) {
   f.placed_ = true;
   if (f.startPosition() != StartPosition::CenterScreen) return;
   PixelSize screen = host_.screenSize();
-  f.move((screen.width * kTwipsPerPixel - f.clientWidth()) / 2, (screen.height * kTwipsPerPixel - f.clientHeight()) / 2);
+  f.move((screen.width * kTwipsPerPixel - f.clientWidth()) / 2,
+         (screen.height * kTwipsPerPixel - f.clientHeight()) / 2);
 }
 
 void Program::show(Form& f, Form* owner) {
@@ -105,7 +112,9 @@ std::vector<Form*> Program::windowOrder() const {
   return out;
 }
 
-void Program::start(std::string_view name) { show(form(name)); }
+void Program::start(std::string_view name) {
+  show(form(name));
+}
 
 template <class Fn>
 void Program::dispatch(Fn&& fn) {

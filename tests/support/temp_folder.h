@@ -1,12 +1,12 @@
 #pragma once
 // A fresh folder for one test, removed when the test ends.
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace tavrinel::test {
 

@@ -1,6 +1,8 @@
 #include "ui/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -11,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace tavrinel::ui {
 namespace {
 
@@ -22,263 +21,250 @@ using Lines = std::vector<std::string>;
 
 // Each test works in a folder of its own that is removed afterwards.
 class TextFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        static std::atomic<int> counter{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("tavrinel-textfile-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(counter++) + "-" + info->name());
-        fs::remove_all(folder_);
-        ASSERT_TRUE(fs::create_directories(folder_));
-    }
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / ("tavrinel-textfile-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(counter++) + "-" + info->name());
+    fs::remove_all(folder_);
+    ASSERT_TRUE(fs::create_directories(folder_));
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
 
-    static std::string rawBytes(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void writeRaw(const fs::path& file, const std::string& bytes)
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    // Names in the folder other than the ones expected: left-over temporary files show up here.
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
+  static std::string rawBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static void writeRaw(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  // Names in the folder other than the ones expected: left-over temporary files show up here.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
 
-    fs::path folder_;
+  fs::path folder_;
 };
 
 struct ConversionCase {
-    std::string utf8;
-    std::string cp949;
+  std::string utf8;
+  std::string cp949;
 };
 
-TEST(Cp949Conversion, KnownCharactersConvertBothWays)
-{
-    const ConversionCase cases[] = {
-        {"", ""},
-        {"abc 123\r\n", "abc 123\r\n"},
-        {"검사", "\xB0\xCB\xBB\xE7"},
-        {"가", "\xB0\xA1"},
-        {"A가1", "A\xB0\xA1" "1"},
-        {"똠", "\x8C\x63"},  // outside the KS X 1001 set, only in the CP949 extension
-    };
-    for (const ConversionCase& c : cases) {
-        SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(utf8ToCp949(c.utf8), c.cp949);
-        EXPECT_EQ(cp949ToUtf8(c.cp949), c.utf8);
-    }
+TEST(Cp949Conversion, KnownCharactersConvertBothWays) {
+  const ConversionCase cases[] = {
+      {"", ""},
+      {"abc 123\r\n", "abc 123\r\n"},
+      {"검사", "\xB0\xCB\xBB\xE7"},
+      {"가", "\xB0\xA1"},
+      {"A가1",
+       "A\xB0\xA1"
+       "1"},
+      {"똠", "\x8C\x63"},  // outside the KS X 1001 set, only in the CP949 extension
+  };
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(utf8ToCp949(c.utf8), c.cp949);
+    EXPECT_EQ(cp949ToUtf8(c.cp949), c.utf8);
+  }
 }
 
-TEST(Cp949Conversion, UnencodableCharactersBecomeQuestionMarks)
-{
-    const ConversionCase cases[] = {
-        {"a\xF0\x9F\x98\x80" "b", "a?b"},           // an emoji
-        {"\xE0\xB8\x81", "?"},                       // Thai KO KAI
-        {"a\xFF" "b", "a?b"},                        // not UTF-8 at all
-        {"\xE0\xB8", "?"},                           // truncated sequence at the end
-        {"가\xF0\x9F\x98\x80가", "\xB0\xA1?\xB0\xA1"},
-    };
-    for (const ConversionCase& c : cases) {
-        SCOPED_TRACE(c.cp949);
-        EXPECT_EQ(utf8ToCp949(c.utf8), c.cp949);
-    }
+TEST(Cp949Conversion, UnencodableCharactersBecomeQuestionMarks) {
+  const ConversionCase cases[] = {
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       "a?b"},                // an emoji
+      {"\xE0\xB8\x81", "?"},  // Thai KO KAI
+      {"a\xFF"
+       "b",
+       "a?b"},            // not UTF-8 at all
+      {"\xE0\xB8", "?"},  // truncated sequence at the end
+      {"가\xF0\x9F\x98\x80가", "\xB0\xA1?\xB0\xA1"},
+  };
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(c.cp949);
+    EXPECT_EQ(utf8ToCp949(c.utf8), c.cp949);
+  }
 }
 
-TEST(Cp949Conversion, InvalidBytesBecomeReplacementCharacters)
-{
-    const std::string bad = "\xEF\xBF\xBD";
-    const ConversionCase cases[] = {
-        {bad, "\x80"},
-        {"a" + bad, "a\xFF"},
-        {"a" + bad, "a\xB0"},                      // lead byte with nothing after it
-        {bad + "\nb", "\xB0\nb"},                  // lead byte followed by a line end
-        {bad + bad + "가", "\x80\xFF\xB0\xA1"},
-    };
-    for (const ConversionCase& c : cases) {
-        SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(cp949ToUtf8(c.cp949), c.utf8);
-    }
+TEST(Cp949Conversion, InvalidBytesBecomeReplacementCharacters) {
+  const std::string bad = "\xEF\xBF\xBD";
+  const ConversionCase cases[] = {
+      {bad, "\x80"},
+      {"a" + bad, "a\xFF"},
+      {"a" + bad, "a\xB0"},      // lead byte with nothing after it
+      {bad + "\nb", "\xB0\nb"},  // lead byte followed by a line end
+      {bad + bad + "가", "\x80\xFF\xB0\xA1"},
+  };
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(cp949ToUtf8(c.cp949), c.utf8);
+  }
 }
 
-TEST_F(TextFileTest, WritesCp949WithCrLfAndReadsItBack)
-{
-    const fs::path file = folder_ / "data.dat";
-    const Lines lines = {"검사", "abc", "", "12.5 가나다"};
-    ASSERT_TRUE(writeTextLines(file, lines));
-    EXPECT_EQ(rawBytes(file), "\xB0\xCB\xBB\xE7\r\nabc\r\n\r\n12.5 \xB0\xA1\xB3\xAA\xB4\xD9\r\n");
-    EXPECT_EQ(readTextLines(file), std::optional<Lines>(lines));
-    EXPECT_EQ(entries(), std::vector<std::string>{"data.dat"});
+TEST_F(TextFileTest, WritesCp949WithCrLfAndReadsItBack) {
+  const fs::path file = folder_ / "data.dat";
+  const Lines lines = {"검사", "abc", "", "12.5 가나다"};
+  ASSERT_TRUE(writeTextLines(file, lines));
+  EXPECT_EQ(rawBytes(file), "\xB0\xCB\xBB\xE7\r\nabc\r\n\r\n12.5 \xB0\xA1\xB3\xAA\xB4\xD9\r\n");
+  EXPECT_EQ(readTextLines(file), std::optional<Lines>(lines));
+  EXPECT_EQ(entries(), std::vector<std::string>{"data.dat"});
 }
 
-TEST_F(TextFileTest, WritingNoLinesGivesAnEmptyFile)
-{
-    const fs::path file = folder_ / "empty.dat";
-    ASSERT_TRUE(writeTextLines(file, {}));
-    EXPECT_EQ(rawBytes(file), "");
-    EXPECT_EQ(readTextLines(file), std::optional<Lines>(Lines{}));
+TEST_F(TextFileTest, WritingNoLinesGivesAnEmptyFile) {
+  const fs::path file = folder_ / "empty.dat";
+  ASSERT_TRUE(writeTextLines(file, {}));
+  EXPECT_EQ(rawBytes(file), "");
+  EXPECT_EQ(readTextLines(file), std::optional<Lines>(Lines{}));
 }
 
-TEST_F(TextFileTest, WritingReplacesTheWholeOldFile)
-{
-    const fs::path file = folder_ / "data.dat";
-    writeRaw(file, "a much longer old content that must not survive\r\n");
-    ASSERT_TRUE(writeTextLines(file, {"new"}));
-    EXPECT_EQ(rawBytes(file), "new\r\n");
-    EXPECT_EQ(entries(), std::vector<std::string>{"data.dat"});
+TEST_F(TextFileTest, WritingReplacesTheWholeOldFile) {
+  const fs::path file = folder_ / "data.dat";
+  writeRaw(file, "a much longer old content that must not survive\r\n");
+  ASSERT_TRUE(writeTextLines(file, {"new"}));
+  EXPECT_EQ(rawBytes(file), "new\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"data.dat"});
 }
 
 struct SplitCase {
-    std::string name;
-    std::string bytes;
-    Lines lines;
+  std::string name;
+  std::string bytes;
+  Lines lines;
 };
 
-TEST_F(TextFileTest, SplitsAtEveryKindOfLineEnd)
-{
-    const SplitCase cases[] = {
-        {"empty", "", {}},
-        {"one line, no end", "a", {"a"}},
-        {"LF", "a\nb\n", {"a", "b"}},
-        {"lone CR", "a\rb\r", {"a", "b"}},
-        {"CR LF", "a\r\nb", {"a", "b"}},
-        {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"only a line end", "\n", {""}},
-        {"empty line inside", "a\n\nb", {"a", "", "b"}},
-        {"empty last line", "a\r\n\r\n", {"a", ""}},
-        {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
-        {"LF then CR", "a\n\rb", {"a", "", "b"}},
-        {"Korean, LF only", "\xB0\xCB\xBB\xE7\n\xB0\xA1", {"검사", "가"}},
-        {"invalid bytes", "\x80\xFFok\n\xB0", {"\xEF\xBF\xBD\xEF\xBF\xBDok", "\xEF\xBF\xBD"}},
-    };
-    for (const SplitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path file = folder_ / "lines.txt";
-        writeRaw(file, c.bytes);
-        EXPECT_EQ(readTextLines(file), std::optional<Lines>(c.lines));
-    }
+TEST_F(TextFileTest, SplitsAtEveryKindOfLineEnd) {
+  const SplitCase cases[] = {
+      {"empty", "", {}},
+      {"one line, no end", "a", {"a"}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"lone CR", "a\rb\r", {"a", "b"}},
+      {"CR LF", "a\r\nb", {"a", "b"}},
+      {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"only a line end", "\n", {""}},
+      {"empty line inside", "a\n\nb", {"a", "", "b"}},
+      {"empty last line", "a\r\n\r\n", {"a", ""}},
+      {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"LF then CR", "a\n\rb", {"a", "", "b"}},
+      {"Korean, LF only", "\xB0\xCB\xBB\xE7\n\xB0\xA1", {"검사", "가"}},
+      {"invalid bytes", "\x80\xFFok\n\xB0", {"\xEF\xBF\xBD\xEF\xBF\xBDok", "\xEF\xBF\xBD"}},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = folder_ / "lines.txt";
+    writeRaw(file, c.bytes);
+    EXPECT_EQ(readTextLines(file), std::optional<Lines>(c.lines));
+  }
 }
 
-TEST_F(TextFileTest, UnreadableFilesGiveNothing)
-{
-    EXPECT_EQ(readTextLines(folder_ / "missing.dat"), std::nullopt);
-    EXPECT_EQ(readTextLines(folder_), std::nullopt);  // a folder is not a text file
+TEST_F(TextFileTest, UnreadableFilesGiveNothing) {
+  EXPECT_EQ(readTextLines(folder_ / "missing.dat"), std::nullopt);
+  EXPECT_EQ(readTextLines(folder_), std::nullopt);  // a folder is not a text file
 }
 
-TEST_F(TextFileTest, FailedWriteLeavesTargetWholeAndNoTemporaryFile)
-{
-    // The target name is taken by a folder with content: the final rename must fail.
-    const fs::path target = folder_ / "busy";
-    fs::create_directory(target);
-    writeRaw(target / "inside.txt", "keep");
-    EXPECT_FALSE(writeTextLines(target, {"x"}));
-    EXPECT_TRUE(fs::is_directory(target));
-    EXPECT_EQ(rawBytes(target / "inside.txt"), "keep");
-    EXPECT_EQ(entries(), std::vector<std::string>{"busy"});
+TEST_F(TextFileTest, FailedWriteLeavesTargetWholeAndNoTemporaryFile) {
+  // The target name is taken by a folder with content: the final rename must fail.
+  const fs::path target = folder_ / "busy";
+  fs::create_directory(target);
+  writeRaw(target / "inside.txt", "keep");
+  EXPECT_FALSE(writeTextLines(target, {"x"}));
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_EQ(rawBytes(target / "inside.txt"), "keep");
+  EXPECT_EQ(entries(), std::vector<std::string>{"busy"});
 
-    // A folder that does not exist: no temporary file can be made.
-    EXPECT_FALSE(writeTextLines(folder_ / "nowhere" / "data.dat", {"x"}));
-    EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+  // A folder that does not exist: no temporary file can be made.
+  EXPECT_FALSE(writeTextLines(folder_ / "nowhere" / "data.dat", {"x"}));
+  EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
 }
 
-TEST_F(TextFileTest, WriteCutShortKeepsTheOldFile)
-{
-    const fs::path file = folder_ / "data.dat";
-    const std::string old = "old line\r\n";
-    writeRaw(file, old);
+TEST_F(TextFileTest, WriteCutShortKeepsTheOldFile) {
+  const fs::path file = folder_ / "data.dat";
+  const std::string old = "old line\r\n";
+  writeRaw(file, old);
 
-    // Limit the size of files this process may write so the new content cannot be written
-    // completely (file size limits apply to root as well).
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeTextLines(file, Lines(100, "a line that is long enough"));
-    const int restored = ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    ASSERT_EQ(restored, 0);
+  // Limit the size of files this process may write so the new content cannot be written
+  // completely (file size limits apply to root as well).
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = writeTextLines(file, Lines(100, "a line that is long enough"));
+  const int restored = ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(restored, 0);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(rawBytes(file), old);
-    EXPECT_EQ(entries(), std::vector<std::string>{"data.dat"});
+  EXPECT_FALSE(written);
+  EXPECT_EQ(rawBytes(file), old);
+  EXPECT_EQ(entries(), std::vector<std::string>{"data.dat"});
 }
 
 struct PathCase {
-    std::string relative;
-    std::vector<std::string> components;  // expected names below the folder
+  std::string relative;
+  std::vector<std::string> components;  // expected names below the folder
 };
 
-TEST_F(TextFileTest, ProgramPathsStayInsideTheFolder)
-{
-    const PathCase cases[] = {
-        {"\\data.dat", {"data.dat"}},
-        {"\\image\\set3.gif", {"image", "set3.gif"}},
-        {"/image/set3.gif", {"image", "set3.gif"}},
-        {"data.dat", {"data.dat"}},
-        {"\\\\a//b\\/", {"a", "b"}},
-        {".\\a\\.\\b", {"a", "b"}},
-        {"\\..\\..\\etc\\passwd", {"etc", "passwd"}},
-        {"a/../../b", {"a", "b"}},
-        {"...\\x", {"...", "x"}},
-        {"\\자료\\검사.dat", {"자료", "검사.dat"}},
-        {"", {}},
-        {"\\..\\", {}},
-    };
-    for (const PathCase& c : cases) {
-        SCOPED_TRACE(c.relative);
-        fs::path expected = folder_;
-        for (const std::string& name : c.components) expected /= name;
-        const fs::path resolved = resolveProgramPath(folder_, c.relative);
-        EXPECT_EQ(resolved, expected);
-        const fs::path inside = resolved.lexically_normal().lexically_relative(folder_.lexically_normal());
-        EXPECT_TRUE(inside.empty() || *inside.begin() != "..") << inside;
-    }
+TEST_F(TextFileTest, ProgramPathsStayInsideTheFolder) {
+  const PathCase cases[] = {
+      {"\\data.dat", {"data.dat"}},
+      {"\\image\\set3.gif", {"image", "set3.gif"}},
+      {"/image/set3.gif", {"image", "set3.gif"}},
+      {"data.dat", {"data.dat"}},
+      {"\\\\a//b\\/", {"a", "b"}},
+      {".\\a\\.\\b", {"a", "b"}},
+      {"\\..\\..\\etc\\passwd", {"etc", "passwd"}},
+      {"a/../../b", {"a", "b"}},
+      {"...\\x", {"...", "x"}},
+      {"\\자료\\검사.dat", {"자료", "검사.dat"}},
+      {"", {}},
+      {"\\..\\", {}},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.relative);
+    fs::path expected = folder_;
+    for (const std::string& name : c.components) expected /= name;
+    const fs::path resolved = resolveProgramPath(folder_, c.relative);
+    EXPECT_EQ(resolved, expected);
+    const fs::path inside = resolved.lexically_normal().lexically_relative(folder_.lexically_normal());
+    EXPECT_TRUE(inside.empty() || *inside.begin() != "..") << inside;
+  }
 }
 
-TEST_F(TextFileTest, KoreanFileNamesWorkOnDisk)
-{
-    const fs::path file = resolveProgramPath(folder_, "\\자료.dat");
-    ASSERT_TRUE(writeTextLines(file, {"한글"}));
-    EXPECT_TRUE(fileExists(file));
-    EXPECT_EQ(entries(), std::vector<std::string>{"자료.dat"});
-    EXPECT_EQ(readTextLines(file), std::optional<Lines>(Lines{"한글"}));
+TEST_F(TextFileTest, KoreanFileNamesWorkOnDisk) {
+  const fs::path file = resolveProgramPath(folder_, "\\자료.dat");
+  ASSERT_TRUE(writeTextLines(file, {"한글"}));
+  EXPECT_TRUE(fileExists(file));
+  EXPECT_EQ(entries(), std::vector<std::string>{"자료.dat"});
+  EXPECT_EQ(readTextLines(file), std::optional<Lines>(Lines{"한글"}));
 }
 
-TEST_F(TextFileTest, FileExistsOnlyForFiles)
-{
-    writeRaw(folder_ / "here.dat", "x");
-    EXPECT_TRUE(fileExists(folder_ / "here.dat"));
-    EXPECT_FALSE(fileExists(folder_ / "gone.dat"));
-    EXPECT_FALSE(fileExists(folder_));
+TEST_F(TextFileTest, FileExistsOnlyForFiles) {
+  writeRaw(folder_ / "here.dat", "x");
+  EXPECT_TRUE(fileExists(folder_ / "here.dat"));
+  EXPECT_FALSE(fileExists(folder_ / "gone.dat"));
+  EXPECT_FALSE(fileExists(folder_));
 }
 
-TEST_F(TextFileTest, DeleteFileReportsWhetherTheFileIsGone)
-{
-    const fs::path file = folder_ / "data.dat";
-    writeRaw(file, "x");
-    EXPECT_TRUE(deleteFile(file));
-    EXPECT_FALSE(fs::exists(file));
-    EXPECT_TRUE(deleteFile(file));  // already gone
+TEST_F(TextFileTest, DeleteFileReportsWhetherTheFileIsGone) {
+  const fs::path file = folder_ / "data.dat";
+  writeRaw(file, "x");
+  EXPECT_TRUE(deleteFile(file));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(deleteFile(file));  // already gone
 
-    const fs::path busy = folder_ / "busy";
-    fs::create_directory(busy);
-    writeRaw(busy / "inside.txt", "keep");
-    EXPECT_FALSE(deleteFile(busy));
-    EXPECT_TRUE(fs::exists(busy / "inside.txt"));
+  const fs::path busy = folder_ / "busy";
+  fs::create_directory(busy);
+  writeRaw(busy / "inside.txt", "keep");
+  EXPECT_FALSE(deleteFile(busy));
+  EXPECT_TRUE(fs::exists(busy / "inside.txt"));
 }
 
 }  // namespace
