@@ -93,6 +93,7 @@ class Session {
   std::vector<QPointer<FormWindow>> retired_;
   std::uint64_t revision_ = 0;
   std::vector<ui::Form*> order_;  // the windows' order last applied, back to front
+  std::uint64_t shows_ = 0;       // the runtime's show count when the order was last applied
   std::uint64_t updates_ = 0;
   bool syncing_ = false;
   bool looping_ = false;

@@ -178,10 +178,12 @@ void Session::syncWindows() {
     fs->window->setVisible(fs->form->visible());
   }
   // Raising only on a change leaves alone the stacking that the user's own clicks made.
-  if (!windowsChanged && order == order_) return;
+  // A show of the form already in front raises it again: the user may have clicked another window.
+  if (!windowsChanged && order == order_ && program_.shows() == shows_) return;
   for (ui::Form* f : order) find(f)->window->raise();
-  if (!order.empty() && (order_.empty() || order.back() != order_.back())) find(order.back())->window->activateWindow();
+  if (!order.empty()) find(order.back())->window->activateWindow();
   order_ = order;
+  shows_ = program_.shows();
 }
 
 void Session::createControls(const std::shared_ptr<FormState>& fs) {

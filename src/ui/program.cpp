@@ -71,6 +71,7 @@ void Program::show(Form& f, Form* owner) {
   f.visible_ = true;
   std::erase(windowOrder_, &f);
   windowOrder_.push_back(&f);
+  ++shows_;
   f.touch();
   ++revision_;
 }

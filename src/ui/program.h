@@ -106,6 +106,8 @@ class Program {
 
   // Bumps whenever a form is loaded, unloaded, shown, hidden or reordered.
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
+  // Counts every show, also of a form that is already in front: the view raises the window again.
+  [[nodiscard]] std::uint64_t shows() const { return shows_; }
   std::uint64_t nextSequence() { return ++sequence_; }
 
  private:
@@ -126,6 +128,7 @@ class Program {
   long long now_ = 0;
   int depth_ = 0;
   std::uint64_t revision_ = 1;
+  std::uint64_t shows_ = 0;
   std::uint64_t sequence_ = 0;
 };
 
