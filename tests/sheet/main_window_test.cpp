@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,73 @@ TEST(MainWindowDesign, WindowJobBoxSkillTipsAndTimers) {
     EXPECT_TRUE(c->stretch()) << c->name();
   for (const ui::Control* c : {&f.Image1, &f.Image8, &f.Image9, &f.Image18, &f.Image13, &f.Image17})
     EXPECT_EQ(c->picture(), "") << c->name() << " is not empty at design";
+}
+
+struct Look {
+  const char* control;
+  bool transparent;
+  ui::Color fore;
+  ui::Align align;
+  bool border;
+};
+
+constexpr ui::Color kYellow{255, 255, 0};
+constexpr ui::Color kDarkGrey{64, 64, 64};
+
+// The sheet is white text straight on the dark artwork; only the panel text has a ground of its own.
+TEST(MainWindowDesign, LabelsCarryTheirDesignLook) {
+  std::vector<Look> looks = {
+      {"Label52", true, ui::kWindowText, ui::Align::Left, false},
+      {"Label9", true, ui::kWindowText, ui::Align::Left, false},
+      {"Label59", true, ui::kHighlightText, ui::Align::Left, false},
+      {"Label61", true, ui::kWindowText, ui::Align::Left, false},
+      {"Label67", false, ui::kWhite, ui::Align::Left, false},
+  };
+  for (const char* skillState : {"Label55", "Label56", "Label57", "Label58"})
+    looks.push_back({skillState, true, kYellow, ui::Align::Center, true});
+  const auto white = [&looks](std::initializer_list<const char*> names, ui::Align align) {
+    for (const char* name : names) looks.push_back({name, true, ui::kWhite, align, false});
+  };
+  white({"Label44", "Label45", "Label46", "Label14", "Label51", "Label47", "Label48", "Label49", "Label62"},
+        ui::Align::Left);
+  white({"Label23", "Label24", "Label26", "Label27", "Label36", "Label40", "Label41", "Label42", "Label64"},
+        ui::Align::Right);
+  white({"Label25", "Label37", "Label38", "Label39", "Label50", "Label3", "Label13", "Label43", "Label63", "Label60",
+         "Label54", "Label53(0)", "Label53(15)", "Label28", "Label31(5)"},
+        ui::Align::Left);
+  white({"Label10", "Label34", "Label12", "Label22", "Label17", "Label15", "Label18", "Label19", "Label20", "Label65"},
+        ui::Align::Center);
+  white({"Label1", "Label35", "Label2", "Label4", "Label5", "Label16", "Label6", "Label7", "Label8", "Label66",
+         "Label21(0)", "Label21(8)"},
+        ui::Align::Left);
+
+  test::TempFolder folder;
+  Driver d(folder.path());
+  for (const Look& l : looks) {
+    SCOPED_TRACE(l.control);
+    const ui::Control& c = *d.control("Form1", l.control);
+    EXPECT_EQ(c.transparent(), l.transparent);
+    EXPECT_EQ(c.foreColor(), l.fore);
+    EXPECT_EQ(c.alignment(), l.align);
+    EXPECT_EQ(c.border(), l.border);
+  }
+  EXPECT_TRUE(d.control("Form1", "Label59")->autoSize());
+  EXPECT_EQ(d.control("Form1", "Label67")->backColor(), kDarkGrey);
+  const ui::Control& panel = *d.control("Form1", "Picture1");
+  EXPECT_EQ(panel.backColor(), kDarkGrey);
+  EXPECT_FALSE(panel.border());
+}
+
+TEST(MainWindowDesign, TargetFoodAndSkillButtonsAreGraphical) {
+  test::TempFolder folder;
+  Driver d(folder.path());
+  for (const char* name : {"Command40", "Command41", "Command42", "Command43", "Command44"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(d.control("Form1", name)->graphical());
+    EXPECT_EQ(d.control("Form1", name)->backColor(), ui::kWhite);
+  }
+  for (const char* name : {"Command33", "Command34", "Command35", "Command36"})
+    EXPECT_TRUE(d.control("Form1", name)->graphical()) << name;
 }
 
 TEST(MainWindowLoad, SetsTheFirstBoardPageAndBringsThePanelToTheFront) {

@@ -192,5 +192,50 @@ TEST_F(SetIconsTest, LitPicturesRestoredWithoutFlagsAreTakenOverOnce) {
   EXPECT_EQ(look().loads, (std::array<int, 3>{0, 0, 0}));
 }
 
+// The guards look at every other counter's tier flags, whether that counter has pieces or not: the
+// set timers run apart, so a counter's flags can stand while its presence is not yet (or no
+// longer) marked.
+TEST(SetIconsGuard, AnotherCounterHoldsTheIconsWhetherPresentOrNot) {
+  using Tiers = std::array<bool, state::kSetTiers>;
+  struct Case {
+    const char* name;
+    int count;                   // of counter 4, present
+    Tiers active;                // its own flags
+    Tiers otherActive;           // of counter 0, not present
+    const char* startPicture10;  // Image10 as an earlier tick left it
+    std::array<const char*, 3> expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"five pieces, the other at five",  5, {true, true, false},   {true, true, false},   kSet30, {kSet30, kSet5, kSet8}},
+      {"three pieces, the other at five", 3, {true, false, false},  {true, true, false},   kSet3,  {kSet3, kSet5, kSet8}},
+      {"two pieces, the other at three",  2, {false, false, false}, {true, false, false},  kSet30, {kSet30, kSet5, kSet8}},
+      {"two pieces, the other at five",   2, {false, false, false}, {true, true, false},   kSet30, {kSet30, kSet5, kSet8}},
+      // Without the other's flags the rule does act: the cases above are not vacuous.
+      {"two pieces, the other at none",   2, {false, false, false}, {false, false, false}, kSet30, {kSet3, kSet5, kSet8}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    Driver d(folder.path());
+    auto& form = d.program().form<sheet::Form1>();
+    state::Module1& s = d.state();
+    const bool lit = std::string(c.startPicture10) == kSet30;
+    form.Image10.loadPicture(c.startPicture10);
+    s.SetEffectIconState = {};
+    s.SetEffectIconState[lit ? 3 : 0] = true;
+    s.SetPieceCount[4] = static_cast<std::int16_t>(c.count);
+    s.SetPresent[4] = true;
+    s.SetBonusActive[4] = {c.active[0], c.active[1], c.active[2]};
+    s.SetBonusActive[0] = {c.otherActive[0], c.otherActive[1], c.otherActive[2]};
+
+    form.UpdateSetEffectIcons();
+
+    for (std::size_t i = 0; i < kIcons.size(); ++i)
+      EXPECT_EQ(d.picture("Form1", kIcons[i]), c.expected[i]) << kIcons[i];
+  }
+}
+
 }  // namespace
 }  // namespace tavrinel
