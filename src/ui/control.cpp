@@ -24,74 +24,61 @@ void Control::touch() {
   form_.touch();
 }
 
-#define TAVRINEL_SET(member, value) \
-  do {                              \
-    if (member == (value)) return;  \
-    member = (value);               \
-    touch();                        \
-  } while (false)
-
 void Control::setCaption(std::string_view text) {
-  if (caption_ == text) return;
-  caption_ = std::string(text);
-  touch();
+  assign(caption_, text);
 }
 void Control::setEnabled(bool on) {
-  TAVRINEL_SET(enabled_, on);
+  assign(enabled_, on);
 }
 void Control::setVisible(bool on) {
-  TAVRINEL_SET(visible_, on);
+  assign(visible_, on);
 }
 void Control::setLeft(int v) {
-  TAVRINEL_SET(rect_.left, v);
+  assign(rect_.left, v);
 }
 void Control::setTop(int v) {
-  TAVRINEL_SET(rect_.top, v);
+  assign(rect_.top, v);
 }
 void Control::setWidth(int v) {
-  TAVRINEL_SET(rect_.width, v);
+  assign(rect_.width, v);
 }
 void Control::setHeight(int v) {
-  TAVRINEL_SET(rect_.height, v);
+  assign(rect_.height, v);
 }
 void Control::move(int left, int top) {
   setLeft(left);
   setTop(top);
 }
 void Control::setRect(Rect r) {
-  TAVRINEL_SET(rect_, r);
+  assign(rect_, r);
 }
 void Control::setToolTip(std::string_view text) {
-  if (toolTip_ == text) return;
-  toolTip_ = std::string(text);
-  touch();
+  assign(toolTip_, text);
 }
 void Control::setAlignment(Align a) {
-  TAVRINEL_SET(alignment_, a);
+  assign(alignment_, a);
 }
 void Control::setForeColor(Color c) {
-  TAVRINEL_SET(foreColor_, c);
+  assign(foreColor_, c);
 }
 void Control::setBackColor(Color c) {
-  TAVRINEL_SET(backColor_, c);
+  assign(backColor_, c);
 }
 void Control::setTransparent(bool on) {
-  TAVRINEL_SET(transparent_, on);
+  assign(transparent_, on);
 }
 void Control::setBorder(bool on) {
-  TAVRINEL_SET(border_, on);
+  assign(border_, on);
 }
 void Control::setStretch(bool on) {
-  TAVRINEL_SET(stretch_, on);
+  assign(stretch_, on);
 }
 void Control::setAutoSize(bool on) {
-  TAVRINEL_SET(autoSize_, on);
+  assign(autoSize_, on);
 }
 void Control::setGraphical(bool on) {
-  TAVRINEL_SET(graphical_, on);
+  assign(graphical_, on);
 }
-
-#undef TAVRINEL_SET
 
 void Control::loadPicture(std::string_view programPath) {
   picture_ = std::string(programPath);

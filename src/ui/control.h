@@ -161,6 +161,13 @@ class Control {
  private:
   static constexpr std::uint64_t kWindowedLayer = std::uint64_t{1} << 40;
   void touch();
+  // Sets a property and counts a change only when the value differs.
+  template <class T, class V>
+  void assign(T& member, const V& value) {
+    if (member == value) return;
+    member = T(value);
+    touch();
+  }
 
   Form& form_;
   std::string name_;
