@@ -13,7 +13,9 @@ Qt::WindowFlags flagsFor(const ui::Form& form) {
   if (form.border() == ui::Border::None) return Qt::Window | Qt::FramelessWindowHint;
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   // A tool window that stays out of the task bar is the system's tool window.
-  const bool tool = form.border() == ui::Border::FixedToolWindow && !form.showInTaskbar();
+  const bool toolBorder =
+      form.border() == ui::Border::FixedToolWindow || form.border() == ui::Border::SizableToolWindow;
+  const bool tool = toolBorder && !form.showInTaskbar();
   flags |= tool ? Qt::Tool : Qt::Window;
   if (form.controlBox()) flags |= Qt::WindowCloseButtonHint;
   return flags;

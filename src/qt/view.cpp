@@ -218,7 +218,13 @@ void Session::applyPlace(FormState& fs) {
   const ui::Form& f = *fs.form;
   const QRect want(px(f.left()), px(f.top()), px(f.clientWidth()), px(f.clientHeight()));
   if (fs.geometry == want) return;
-  fs.window->setFixedSize(want.size());
+  if (f.border() == ui::Border::SizableToolWindow) {
+    // The user may resize it; the runtime's size is where it starts.
+    fs.window->setMinimumSize(0, 0);
+    fs.window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    fs.window->setFixedSize(want.size());
+  }
   fs.window->setGeometry(want);
   fs.geometry = want;
 }

@@ -14,9 +14,10 @@ namespace tavrinel::ui {
 class Program;
 
 enum class Border {
-  None,             // borderless, no title bar
-  FixedToolWindow,  // small title bar, no control box unless asked for
-  FixedDialog,      // fixed dialog frame
+  None,               // borderless, no title bar
+  FixedToolWindow,    // small title bar, no control box unless asked for
+  SizableToolWindow,  // small title bar, the user may resize the window
+  FixedDialog,        // fixed dialog frame
   FixedSingle,
 };
 
