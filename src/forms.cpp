@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include "pieces/fixed_piece_dialog.h"
+#include "pieces/preset_piece_dialog.h"
 #include "sheet/food_dialog.h"
 #include "sheet/form1.h"
 #include "sheet/spare_tooltip.h"
@@ -19,6 +21,8 @@ void registerAllForms(ui::Program& program) {
   add<sheet::Form16>(program);
   add<sheet::Form22>(program);
   add<sheet::Form25>(program);
+  add<pieces::Form5>(program);
+  add<pieces::Form19>(program);
 }
 
 }  // namespace tavrinel

@@ -195,6 +195,15 @@ class Form1 : public ui::Form {
   void OpenFoodDialog();
   void ClearFoodBonus();
 
+  // Piece board (board/piece_board.cpp): bands 1..4 from the top, pieces 1..8 in each band.
+  Control& PieceButton(int band, int piece);
+  void NextBoardPage();
+  void PrevBoardPage();
+  void ShowBoardPage();
+  void ShowPieceTooltip(int band, int piece);
+  void PieceButtonClick(int band, int piece);
+  void UnequipAllPieces();
+
  private:
   void designFrame();
   void designEquipment();
@@ -208,6 +217,7 @@ class Form1 : public ui::Form {
   void wireSetBonus();
   void wireJobSkills();
   void wireTargetFood();
+  void wireBoard();
 };
 
 }  // namespace tavrinel::sheet

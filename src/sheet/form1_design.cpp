@@ -76,6 +76,7 @@ Form1::Form1(ui::Program& program) : ui::Form(program, kName) {
   wireSetBonus();
   wireJobSkills();
   wireTargetFood();
+  wireBoard();
 }
 
 void Form1::designFrame() {
