@@ -2,6 +2,7 @@
 
 #include "pieces/equip_piece.h"
 #include "pieces/fixed_piece_table.h"
+#include "pieces/piece_dialog_design.h"
 #include "pieces/preset_piece_dialog.h"
 #include "sheet/tooltip_panel.h"
 
@@ -16,26 +17,13 @@ Form19::Form19(ui::Program& program) : ui::Form(program, kName) {
   move(6930, 6750);
 
   Frame4.setRect({0, 0, 3495, 4455});
-  Frame5.setRect({120, 240, 3135, 855});
-  Frame5.setBorder(true);
-  Frame5.setCaption("주 옵션");
-  Label33.setRect({120, 360, 975, 375});
-  Label33.setTransparent(true);
-  Label33.setAlignment(ui::Align::Center);
-  Label33.setCaption("명중");
+  designOptionFrame(Frame5, {120, 240, 3135, 855}, "주 옵션");
+  designStatWord(Label33, {120, 360, 975, 375}, "명중", ui::Align::Center);
   Text1.setRect({1320, 360, 1455, 285});
-  Frame6.setRect({120, 1320, 3135, 855});
-  Frame6.setBorder(true);
-  Frame6.setCaption("부가 옵션");
-  Label34.setRect({480, 360, 615, 375});
-  Label34.setTransparent(true);
-  Label34.setCaption("막기");
+  designOptionFrame(Frame6, {120, 1320, 3135, 855}, "부가 옵션");
+  designStatWord(Label34, {480, 360, 615, 375}, "막기");
   Text2.setRect({1320, 360, 1455, 285});
-  Command35.setRect({240, 2400, 1335, 495});
-  Command35.setCaption("확인");
-  Command35.setEnabled(false);
-  Command36.setRect({1800, 2400, 1335, 495});
-  Command36.setCaption("취소");
+  designConfirmRow(Command35, Command36, 2400);
 
   onLoad = [this] { DialogLoad(); };
   Command35.onClick = [this] { ApplyFixedPiece(); };

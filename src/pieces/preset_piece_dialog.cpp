@@ -5,6 +5,7 @@
 
 #include "pieces/equip_piece.h"
 #include "pieces/fixed_piece_dialog.h"
+#include "pieces/piece_dialog_design.h"
 #include "pieces/preset_piece_table.h"
 #include "sheet/tooltip_panel.h"
 #include "ui/numtext.h"
@@ -18,18 +19,11 @@ Form5::Form5(ui::Program& program) : ui::Form(program, kName) {
   move(6975, 6105);
 
   Frame4.setRect({0, 0, 3495, 4455});
-  Frame5.setRect({120, 240, 3135, 975});
-  Frame5.setBorder(true);
-  Frame5.setCaption("주 옵션");
-  Label33.setRect({120, 360, 975, 375});
-  Label33.setTransparent(true);
-  Label33.setAlignment(ui::Align::Center);
-  Label33.setCaption("명중");
+  designOptionFrame(Frame5, {120, 240, 3135, 975}, "주 옵션");
+  designStatWord(Label33, {120, 360, 975, 375}, "명중", ui::Align::Center);
   List1.setRect({1320, 240, 1575, 645});
 
-  Frame6.setRect({120, 1440, 3135, 1815});
-  Frame6.setBorder(true);
-  Frame6.setCaption("부가 옵션");
+  designOptionFrame(Frame6, {120, 1440, 3135, 1815}, "부가 옵션");
   Option1.setRect({120, 360, 255, 195});
   Option2.setRect({120, 840, 255, 255});
   Option3.setRect({120, 1320, 255, 255});
@@ -41,17 +35,10 @@ Form5::Form5(ui::Program& program) : ui::Form(program, kName) {
   for (std::size_t i = 0; i < 3; ++i) {
     const int top = 360 + 480 * static_cast<int>(i);
     options[i]->setCaption(optionCaptions[i]);
-    labels[i]->setRect({480, top, 615, 375});
-    labels[i]->setTransparent(true);
-    labels[i]->setCaption(labelCaptions[i]);
+    designStatWord(*labels[i], {480, top, 615, 375}, labelCaptions[i]);
     lists[i]->setRect({1320, top - 120, 1575, 450});
   }
-
-  Command35.setRect({240, 3360, 1335, 495});
-  Command35.setCaption("확인");
-  Command35.setEnabled(false);
-  Command36.setRect({1800, 3360, 1335, 495});
-  Command36.setCaption("취소");
+  designConfirmRow(Command35, Command36, 3360);
   Timer1.setInterval(10);
   Timer1.setTimerEnabled(true);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The preset pieces as the board and the option dialog show them, written out independently of the
+// The preset pieces as the board and the option dialogs show them, written out independently of the
 // program's own table: caption, board place, stat words, list texts and synthesis maximum.
 #include <array>
 #include <map>
@@ -79,6 +79,28 @@ inline const std::array<PresetCase, 56> kPresetCases{{
     {"핏빛 상어항 보패 8번", 1, 1, 8, {"치명", "명중", "방어", "최대생명력"}, {"221", "187", "154"}, {{{"94", "75"}, {"94", "75"}, {"940", "750"}}}, 158},
 }};
 // clang-format on
+
+// The pieces of 대수월 대영웅 보패 (board page 2, band 4), whose values are fixed.
+struct FixedCase {
+  int piece;
+  const char* caption;
+  const char* mainWord;
+  const char* mainValue;
+  const char* extraWord;
+  const char* extraValue;
+  int synthesisMaximum;
+};
+
+inline constexpr std::array<FixedCase, 8> kFixedCases{{
+    {1, "대수월 대영웅 보패 1번", "명중", "98", "방어", "41", 77},
+    {2, "대수월 대영웅 보패 2번", "최대생명력", "1030", "회피", "43", 81},
+    {3, "대수월 대영웅 보패 3번", "막기", "108", "명중", "45", 85},
+    {4, "대수월 대영웅 보패 4번", "방어", "112", "최대생명력", "470", 88},
+    {5, "대수월 대영웅 보패 5번", "회피", "122", "막기", "51", 96},
+    {6, "대수월 대영웅 보패 6번", "최대생명력", "1260", "방어", "53", 99},
+    {7, "대수월 대영웅 보패 7번", "회피", "131", "최대생명력", "550", 103},
+    {8, "대수월 대영웅 보패 8번", "막기", "136", "방어", "57", 107},
+}};
 
 // Where a board band's set counts and what its pieces' layer pictures are named.
 struct BandSet {
