@@ -1,5 +1,8 @@
 #include "forms.h"
 
+#include "accessories/accessory_dialog.h"
+#include "accessories/faction_dialog.h"
+#include "accessories/shark_dialog.h"
 #include "pieces/fixed_piece_dialog.h"
 #include "pieces/preset_piece_dialog.h"
 #include "sheet/food_dialog.h"
@@ -23,6 +26,9 @@ void registerAllForms(ui::Program& program) {
   add<sheet::Form25>(program);
   add<pieces::Form5>(program);
   add<pieces::Form19>(program);
+  add<accessories::Form10>(program);
+  add<accessories::Form20>(program);
+  add<accessories::Form21>(program);
 }
 
 }  // namespace tavrinel

@@ -6,8 +6,6 @@
 
 namespace tavrinel::accessories {
 
-namespace {
-
 ui::Control& slotImage(sheet::Form1& window, int slot) {
   switch (slot) {
     case 0:
@@ -22,8 +20,6 @@ ui::Control& slotImage(sheet::Form1& window, int slot) {
       return window.Image17;
   }
 }
-
-}  // namespace
 
 void UnequipAccessory(ui::Program& program, int slot) {
   if (slot < 0 || slot >= state::kAccessorySlots) return;

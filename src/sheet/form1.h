@@ -204,6 +204,9 @@ class Form1 : public ui::Form {
   void PieceButtonClick(int band, int piece);
   void UnequipAllPieces();
 
+  // Accessory slots (accessories/accessory_slots.cpp).
+  void AccessorySlotClick(int slot);  // 0 귀걸이1 .. 4 목걸이
+
  private:
   void designFrame();
   void designEquipment();
@@ -218,6 +221,7 @@ class Form1 : public ui::Form {
   void wireJobSkills();
   void wireTargetFood();
   void wireBoard();
+  void wireAccessories();
 };
 
 }  // namespace tavrinel::sheet

@@ -77,6 +77,7 @@ Form1::Form1(ui::Program& program) : ui::Form(program, kName) {
   wireJobSkills();
   wireTargetFood();
   wireBoard();
+  wireAccessories();
 }
 
 void Form1::designFrame() {

@@ -42,14 +42,18 @@ void Form1::DragWindow(const ui::MouseArgs& args) {
 }
 
 void ShowTooltipPanel(Form1& window, const TooltipPanelContent& content) {
-  window.Picture1.setVisible(true);
-  window.Label67.setAlignment(content.align);
-  window.Picture1.setHeight(content.height);
-  window.Label67.setHeight(content.height);
-  window.Picture1.setWidth(content.width);
-  window.Label67.setWidth(content.width);
-  window.Picture1.move(content.left, content.top);
-  window.Label67.setCaption(content.text);
+  ShowTooltipPanel(window.Picture1, window.Label67, content);
+}
+
+void ShowTooltipPanel(ui::Control& panel, ui::Control& label, const TooltipPanelContent& content) {
+  panel.setVisible(true);
+  label.setAlignment(content.align);
+  panel.setHeight(content.height);
+  label.setHeight(content.height);
+  panel.setWidth(content.width);
+  label.setWidth(content.width);
+  panel.move(content.left, content.top);
+  label.setCaption(content.text);
 }
 
 void HideBoardTooltip(ui::Program& program) {

@@ -1,0 +1,53 @@
+#pragma once
+// A program with the main window, and the steps that reach the accessory dialog.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "ui/driver.h"
+
+namespace tavrinel::test {
+
+// Items of the job box, in list order.
+enum JobIndex { Blade = 0, Fist, Axe, Assassin, Force, Summoner };
+
+inline constexpr std::array<const char*, 5> kSlotImages{"Image13", "Image14", "Image15", "Image16", "Image17"};
+inline constexpr std::array<const char*, 5> kSlotNames{"귀걸이1", "귀걸이2", "반지1", "반지2", "목걸이"};
+inline constexpr std::array<const char*, 11> kBoxes{"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
+                                                    "Text7", "Text8", "Text9", "Text10", "Text11"};
+
+class AccessoryTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  Driver d{folder.path()};
+
+  void chooseJob(JobIndex job) { d.pick("Form1", "Combo1", job); }
+  // A click on the slot's image of the main window.
+  void clickSlot(int slot) { d.click("Form1", kSlotImages[static_cast<std::size_t>(slot)]); }
+  void openSlot(int slot) {
+    clickSlot(slot);
+    ASSERT_TRUE(d.visible("Form10"));
+    ASSERT_EQ(d.caption("Form10"), kSlotNames[static_cast<std::size_t>(slot)]);
+  }
+  [[nodiscard]] std::vector<std::string> boxes() const {
+    std::vector<std::string> out;
+    for (const char* box : kBoxes) out.emplace_back(d.caption("Form10", box));
+    return out;
+  }
+  void typeBoxes(const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size() && i < kBoxes.size(); ++i) d.type("Form10", kBoxes[i], texts[i]);
+  }
+  [[nodiscard]] int code(int slot) { return d.state().AccessoryKind[static_cast<std::size_t>(slot)]; }
+  [[nodiscard]] bool equipped(int slot) { return d.state().AccessoryEquipped[static_cast<std::size_t>(slot)]; }
+  // Lets the dialogs' timers tick and presses "확인".
+  void confirm() {
+    d.advance(20);
+    d.click("Form10", "Command1");
+  }
+};
+
+}  // namespace tavrinel::test
