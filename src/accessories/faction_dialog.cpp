@@ -38,7 +38,7 @@ void writeBoxes(Form10& dialog, const FactionForm& form, const ui::Control& list
 }  // namespace
 
 Form20::Form20(ui::Program& program) : ui::Form(program, kName) {
-  design(3240, 3375, ui::Border::FixedToolWindow, "세력 아이템 옵션 결정");
+  design(3240, 3375, ui::Border::SizableToolWindow, "세력 아이템 옵션 결정");
   setControlBox(false);
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::Manual);

@@ -30,7 +30,7 @@ void choicePanel(ui::Control& label, int left) {
 }  // namespace
 
 Form21::Form21(ui::Program& program) : ui::Form(program, kName) {
-  design(3225, 2175, ui::Border::FixedToolWindow, "핏빛 상어항 반지 옵션 결정");
+  design(3225, 2175, ui::Border::SizableToolWindow, "핏빛 상어항 반지 옵션 결정");
   setControlBox(false);
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::Manual);
