@@ -9,6 +9,11 @@
 #include "sheet/form1.h"
 #include "sheet/spare_tooltip.h"
 #include "sheet/target_dialog.h"
+#include "weapon/boss_weapon_dialog.h"
+#include "weapon/dungeon_weapon_dialog.h"
+#include "weapon/hero_token_weapon_dialog.h"
+#include "weapon/manual_weapon_dialog.h"
+#include "weapon/weapon_menu.h"
 
 namespace tavrinel {
 
@@ -29,6 +34,11 @@ void registerAllForms(ui::Program& program) {
   add<accessories::Form10>(program);
   add<accessories::Form20>(program);
   add<accessories::Form21>(program);
+  add<weapon::Form2>(program);
+  add<weapon::Form3>(program);
+  add<weapon::Form4>(program);
+  add<weapon::Form6>(program);
+  add<weapon::Form18>(program);
 }
 
 }  // namespace tavrinel

@@ -207,6 +207,10 @@ class Form1 : public ui::Form {
   // Accessory slots (accessories/accessory_slots.cpp).
   void AccessorySlotClick(int slot);  // 0 귀걸이1 .. 4 목걸이
 
+  // Weapon slot and gem tooltip (weapon/weapon_slot.cpp).
+  void WeaponSlotClick();
+  void ShowGemTooltip(const ui::MouseArgs& args);
+
  private:
   void designFrame();
   void designEquipment();
@@ -222,6 +226,7 @@ class Form1 : public ui::Form {
   void wireTargetFood();
   void wireBoard();
   void wireAccessories();
+  void wireWeapon();
 };
 
 }  // namespace tavrinel::sheet

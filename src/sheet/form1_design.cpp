@@ -78,6 +78,7 @@ Form1::Form1(ui::Program& program) : ui::Form(program, kName) {
   wireTargetFood();
   wireBoard();
   wireAccessories();
+  wireWeapon();
 }
 
 void Form1::designFrame() {
