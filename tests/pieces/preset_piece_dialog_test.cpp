@@ -135,6 +135,7 @@ TEST_F(PresetPieceDialogTest, RefillingAnOpenDialogStartsTheChoiceAgain) {
   EXPECT_EQ(d.listIndex("Form5", "List1"), -1);
   EXPECT_EQ(d.items("Form5", "List4"), texts({"570", "450"}));
   EXPECT_EQ(d.caption("Form5", "Label36"), "최대생명력");
+  EXPECT_EQ(d.listIndex("Form5", "List4"), 1) << "the extra lists are overwritten, not emptied";
   EXPECT_TRUE(d.control("Form5", "Option3")->value()) << "the option buttons keep their state";
   for (const char* list : kExtraLists) EXPECT_FALSE(d.enabled("Form5", list));
   EXPECT_FALSE(confirmEnabled());
