@@ -9,6 +9,7 @@
 #include "sheet/form1.h"
 #include "sheet/spare_tooltip.h"
 #include "sheet/target_dialog.h"
+#include "statefile/state_dialogs.h"
 #include "weapon/boss_weapon_dialog.h"
 #include "weapon/dungeon_weapon_dialog.h"
 #include "weapon/hero_token_weapon_dialog.h"
@@ -39,6 +40,8 @@ void registerAllForms(ui::Program& program) {
   add<weapon::Form4>(program);
   add<weapon::Form6>(program);
   add<weapon::Form18>(program);
+  add<statefile::Form23>(program);
+  add<statefile::Form24>(program);
 }
 
 }  // namespace tavrinel

@@ -188,6 +188,13 @@ class Form1 : public ui::Form {
   // Job and skills (job_skills.cpp).
   void ChooseJob();
   void ToggleSkill(int button);  // SkillButton 1 .. 4
+  // The job box's text shown as that job: skill buttons, base captions, on/off labels. A text that
+  // is no job name changes nothing.
+  void ApplyJobPresentation();
+  // Every skill off with its bonuses and "off" under each button, as a job change leaves them.
+  void SwitchSkillsOff();
+  // The skill buttons and on/off labels hidden and the base captions "0", as at start-up.
+  void ClearJobPresentation();
 
   // Target and food (target_food.cpp).
   void ApplyTargetPreset(double reduction);
@@ -206,6 +213,9 @@ class Form1 : public ui::Form {
 
   // Accessory slots (accessories/accessory_slots.cpp).
   void AccessorySlotClick(int slot);  // 0 귀걸이1 .. 4 목걸이
+  // State file (statefile/close_spot.cpp).
+  void OfferStateReload();  // the load step's question when data.dat is there
+  void ShowExitQuestion();
 
   // Weapon slot and gem tooltip (weapon/weapon_slot.cpp).
   void WeaponSlotClick();
@@ -227,6 +237,7 @@ class Form1 : public ui::Form {
   void wireBoard();
   void wireAccessories();
   void wireWeapon();
+  void wireStateFile();
 };
 
 }  // namespace tavrinel::sheet

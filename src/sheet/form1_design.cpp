@@ -79,6 +79,7 @@ Form1::Form1(ui::Program& program) : ui::Form(program, kName) {
   wireBoard();
   wireAccessories();
   wireWeapon();
+  wireStateFile();
 }
 
 void Form1::designFrame() {

@@ -145,7 +145,7 @@ void switchSkillsOff(Form1& w) {
 }
 
 // A hidden button keeps the picture and tool-tip it had: it gets its job's again when shown.
-void ApplyJobPresentation(Form1& w, const JobPresentation& job) {
+void applyPresentation(Form1& w, const JobPresentation& job) {
   const auto buttons = skillButtons(w);
   const auto labels = skillLabels(w);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -175,8 +175,22 @@ void Form1::wireJobSkills() {
 void Form1::ChooseJob() {
   switchSkillsOff(*this);
   for (int slot = 0; slot < state::kAccessorySlots; ++slot) accessories::UnequipAccessory(program(), slot);
-  if (const JobPresentation* job = findJob(Combo1.text())) ApplyJobPresentation(*this, *job);
+  ApplyJobPresentation();
   weapon::UnequipWeapon(program());
+}
+
+void Form1::ApplyJobPresentation() {
+  if (const JobPresentation* job = findJob(Combo1.text())) applyPresentation(*this, *job);
+}
+
+void Form1::SwitchSkillsOff() {
+  switchSkillsOff(*this);
+}
+
+void Form1::ClearJobPresentation() {
+  for (ui::Control* button : skillButtons(*this)) button->setVisible(false);
+  for (ui::Control* label : skillLabels(*this)) label->setVisible(false);
+  for (ui::Control* base : baseLabels(*this)) base->setCaption("0");
 }
 
 void Form1::ToggleSkill(int button) {

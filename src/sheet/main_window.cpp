@@ -16,7 +16,7 @@ void Form1::wireMainWindow() {
 void Form1::MainWindowLoad() {
   state().BoardPage = 1;
   Picture1.bringToFront();
-  // The reload question over the main window comes with the state file.
+  OfferStateReload();
 }
 
 void Form1::HideBoardTooltipOverBackground() {

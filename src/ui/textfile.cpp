@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -185,9 +186,27 @@ bool fileExists(const std::filesystem::path& file) {
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
+  constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+  return readTextLines(file, unlimited, unlimited);
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
+                                                      std::size_t maxLineBytes) {
+  std::vector<std::string> lines;
+  if (maxLines == 0) return lines;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  std::string bytes;
+
+  // CR and LF are never part of a CP949 double-byte character, so lines are split on the raw
+  // bytes and decoded one by one.
+  std::string line;
+  bool lineOpen = false;       // bytes of a line seen since the last line end
+  bool afterCarriage = false;  // the last byte was a CR: an LF right after it ends nothing
+  auto endLine = [&] {
+    lines.push_back(cp949ToUtf8(line));
+    line.clear();
+    lineOpen = false;
+  };
   for (;;) {
     char chunk[65536];
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -197,26 +216,24 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
       return std::nullopt;
     }
     if (got == 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got) && lines.size() < maxLines; ++i) {
+      const char c = chunk[i];
+      if (c == '\n' && afterCarriage) {
+        afterCarriage = false;
+        continue;
+      }
+      afterCarriage = c == '\r';
+      if (c == '\r' || c == '\n') {
+        endLine();
+        continue;
+      }
+      lineOpen = true;
+      if (line.size() < maxLineBytes) line += c;
+    }
+    if (lines.size() >= maxLines) break;
   }
   ::close(fd);
-
-  // CR and LF are never part of a CP949 double-byte character, so splitting after decoding is safe.
-  const std::string text = cp949ToUtf8(bytes);
-  std::vector<std::string> lines;
-  std::size_t lineStart = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const char c = text[pos];
-    if (c != '\r' && c != '\n') {
-      ++pos;
-      continue;
-    }
-    lines.emplace_back(text, lineStart, pos - lineStart);
-    pos += (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
-    lineStart = pos;
-  }
-  if (lineStart < text.size()) lines.emplace_back(text, lineStart);
+  if (lineOpen && lines.size() < maxLines) endLine();
   return lines;
 }
 

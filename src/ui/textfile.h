@@ -1,5 +1,6 @@
 #pragma once
 // Text files of the program's folder: whole files, CP949 on disk, UTF-8 in memory.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ bool fileExists(const std::filesystem::path& file);
 // A final line end does not start an extra empty line. Bytes that are not valid CP949 become
 // U+FFFD. std::nullopt when the file cannot be opened or read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
+
+// The same, but reads no more than the first maxLines lines, and keeps of each line only its first
+// maxLineBytes bytes in the file (a longer line is cut there and its rest skipped), so an
+// oversized file costs no more memory than the lines asked for.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
+                                                      std::size_t maxLineBytes);
 
 // Writes the lines as CP949 with CR LF after every line, through a temporary file in the same
 // folder that is flushed and renamed over the target: the old file stays whole when anything fails.

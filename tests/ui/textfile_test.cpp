@@ -164,6 +164,36 @@ TEST_F(TextFileTest, SplitsAtEveryKindOfLineEnd) {
   }
 }
 
+// A capped read keeps only the lines and bytes asked for, and splits the rest as the whole read does.
+TEST_F(TextFileTest, CappedReadStopsAtItsLimits) {
+  struct CapCase {
+    const char* name;
+    std::string bytes;
+    std::size_t maxLines, maxLineBytes;
+    Lines lines;
+  };
+  const CapCase cases[] = {
+      {"fewer lines than the cap", "a\r\nb\r\n", 5, 10, {"a", "b"}},
+      {"lines after the cap", "a\r\nb\r\nc\r\n", 2, 10, {"a", "b"}},
+      {"cap falls between CR and LF", "a\r\nb\r\n", 1, 10, {"a"}},
+      {"a long line is cut, the next one kept", "abcdef\r\ngh\r\n", 5, 3, {"abc", "gh"}},
+      {"cut inside a double-byte character", "\xB0\xCB\xBB\xE7\n", 5, 3, {"검\xEF\xBF\xBD"}},
+      {"no lines", "a\n", 0, 10, {}},
+  };
+  for (const CapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = folder_ / "lines.txt";
+    writeRaw(file, c.bytes);
+    EXPECT_EQ(readTextLines(file, c.maxLines, c.maxLineBytes), std::optional<Lines>(c.lines));
+  }
+}
+
+TEST_F(TextFileTest, CappedReadOfAHugeLineKeepsOnlyTheCap) {
+  const fs::path file = folder_ / "huge.txt";
+  writeRaw(file, std::string(300000, 'x') + "\r\nTrue\r\n");
+  EXPECT_EQ(readTextLines(file, 10, 100), std::optional<Lines>(Lines{std::string(100, 'x'), "True"}));
+}
+
 TEST_F(TextFileTest, UnreadableFilesGiveNothing) {
   EXPECT_EQ(readTextLines(folder_ / "missing.dat"), std::nullopt);
   EXPECT_EQ(readTextLines(folder_), std::nullopt);  // a folder is not a text file

@@ -1,0 +1,239 @@
+#include "statefile/state_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <variant>
+
+#include "accessories/unequip_accessory.h"
+#include "sheet/form1.h"
+#include "ui/numtext.h"
+#include "ui/textfile.h"
+#include "weapon/unequip_weapon.h"
+
+namespace tavrinel::statefile {
+
+namespace {
+
+constexpr std::size_t at(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+const LineGroup* groupOfLine(int line) {
+  const auto group = std::find_if(kStateFileLines.begin(), kStateFileLines.end(),
+                                  [line](const LineGroup& g) { return line >= g.first && line <= g.last; });
+  return group == kStateFileLines.end() ? nullptr : &*group;
+}
+
+// The variable that a line holds, const when the state is; none for the job line.
+template <class M>
+using LineVariable =
+    std::variant<std::monostate, decltype(&std::declval<M&>().WeaponEquipped),
+                 decltype(&std::declval<M&>().WeaponSource), decltype(&std::declval<M&>().WeaponAttack)>;
+
+template <class M>
+LineVariable<M> variableOfLine(M& s, int line) {
+  const LineGroup* group = groupOfLine(line);
+  if (!group) return {};
+  const int i = line - group->first;
+  switch (group->holds) {
+    case Holds::JobText:
+      return {};
+    case Holds::SetPieceEquipped:
+      return &s.SetPieceEquipped[at(i / state::kSlots)][i % state::kSlots + 1];
+    case Holds::PieceStat:
+      return &s.PieceStat[i % state::kSlots + 1][at(i / state::kSlots)];
+    case Holds::SetBonusStat:
+      return &s.SetBonusStat[at(i % state::kSetCounters)][at(i / state::kSetCounters)];
+    case Holds::PieceSynthMax:
+      return &s.PieceSynthMax[i + 1];
+    case Holds::PieceSynth:
+      return &s.PieceSynth[at(i / state::kSlots)][i % state::kSlots + 1];
+    case Holds::AccessoryEquipped:
+      return &s.AccessoryEquipped[at(i)];
+    case Holds::AccessoryStat:
+      return &s.AccessoryStat[at(i % state::kAccessorySlots)][at(i / state::kAccessorySlots)];
+    case Holds::AccessoryKind:
+      return &s.AccessoryKind[at(i)];
+    case Holds::WeaponEquipped:
+      return &s.WeaponEquipped;
+    case Holds::WeaponSource:
+      return &s.WeaponSource;
+    case Holds::WeaponAttack:
+      return &s.WeaponAttack;
+    case Holds::WeaponStat:
+      return &s.WeaponStat[at(i)];
+    case Holds::GemBonusKind:
+      return &s.GemBonusKind;
+    case Holds::GemFlag:
+      return &s.GemFlag[at(kGemTypeOfLine[at(i)])];
+  }
+  return {};
+}
+
+struct LineWriter {
+  std::string operator()(std::monostate) const { return {}; }
+  std::string operator()(const state::Flag* flag) const { return *flag ? "True" : "False"; }
+  std::string operator()(const std::int16_t* value) const { return ui::formatInteger(*value); }
+  std::string operator()(const double* value) const { return ui::formatNumber(*value); }
+};
+
+// The file's lines one by one, each parsed into the variable it holds as it is read.
+class LineReader {
+ public:
+  LineReader(const std::vector<std::string>& lines, state::Module1& s) : lines_(lines), state_(s) {}
+
+  // False when the file has ended; lines after the last of the table are never read.
+  bool next() {
+    const auto count = std::min(lines_.size(), at(kStateFileLineCount));
+    if (at(line_) >= count) return false;
+    ++line_;
+    std::visit(*this, variableOfLine(state_, line_));
+    return true;
+  }
+  [[nodiscard]] int line() const { return line_; }
+  [[nodiscard]] const std::string& text() const { return lines_[at(line_ - 1)]; }
+  [[nodiscard]] bool isTrue() const { return readFlag(text()); }
+
+  void operator()(std::monostate) const {}
+  void operator()(state::Flag* flag) const {
+    if (isTrue()) *flag = true;  // a flag is only ever set
+  }
+  void operator()(std::int16_t* value) const { *value = readInteger(text()); }
+  void operator()(double* value) const { *value = readDouble(text()); }
+
+ private:
+  const std::vector<std::string>& lines_;
+  state::Module1& state_;
+  int line_ = 0;
+};
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Line 1: the text into the job box, and the job's presentation when it names one. Not a job
+// change: nothing is reset.
+void RestoreJob(sheet::Form1& w, std::string_view text) {
+  w.Combo1.setText(text);
+  w.ApplyJobPresentation();
+}
+
+// The lit set icons for every tier that counter's count reaches; never an unlit one.
+void LightReachedTierIcons(sheet::Form1& w, int counter) {
+  const int count = w.state().SetPieceCount[at(counter)];
+  if (count == 8) w.Image12.loadPicture("\\image\\set80.gif");
+  if (count > 4) w.Image11.loadPicture("\\image\\set50.gif");
+  if (count > 2) w.Image10.loadPicture("\\image\\set30.gif");
+}
+
+// Lines 2 to 73: each worn piece's flag, count and layer picture; after each set counter's rows
+// the icons its count reaches. The two grades of 바다뱀 share counter 1, looked at after row 2.
+bool RestoreWornPieces(LineReader& in, sheet::Form1& w) {
+  state::Module1& s = w.state();
+  for (int row = 0; row < state::kPieceSets; ++row) {
+    const int counter = state::setCounterOfRow(row);
+    for (int slot = 1; slot <= state::kSlots; ++slot) {
+      if (!in.next()) return false;
+      if (!in.isTrue()) continue;
+      ++s.SetPieceCount[at(counter)];
+    }
+    if (row != 1) LightReachedTierIcons(w, counter);
+  }
+  return true;
+}
+
+// Lines 74 to 265: piece stats, set bonuses and synthesis, each into its variable.
+bool ReadPieceNumbers(LineReader& in) {
+  const int last = groupOfLine(265)->last;
+  while (in.line() < last)
+    if (!in.next()) return false;
+  return true;
+}
+
+// Lines 266 to 330: flags, stats and codes of the five accessory slots.
+bool RestoreAccessories(LineReader& in, sheet::Form1&) {
+  const int last = groupOfLine(330)->last;
+  while (in.line() < last)
+    if (!in.next()) return false;
+  return true;
+}
+
+// Lines 331 to 352: the weapon, its gem, and the gem's bonus rebuilt from them.
+bool RestoreWeaponAndGem(LineReader& in, sheet::Form1&) {
+  const int last = groupOfLine(kStateFileLineCount)->last;
+  while (in.line() < last)
+    if (!in.next()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool readFlag(std::string_view line) {
+  return line == "True";
+}
+
+double readDouble(std::string_view line) {
+  // Only sign, digits and one '.' belong to the number: no exponent, no "inf" or "nan".
+  std::size_t end = 0;
+  while (end < line.size() && isBlank(line[end])) ++end;
+  if (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
+  while (end < line.size() && isDigit(line[end])) ++end;
+  if (end < line.size() && line[end] == '.') ++end;
+  while (end < line.size() && isDigit(line[end])) ++end;
+  return ui::leadingNumber(line.substr(0, end));
+}
+
+std::int16_t readInteger(std::string_view line) {
+  return ui::toInt16(readDouble(line));
+}
+
+std::vector<std::string> StateFileLines(std::string_view jobText, const state::Module1& s) {
+  std::vector<std::string> lines;
+  lines.reserve(at(kStateFileLineCount));
+  // A line end inside the text would shift every line after it.
+  std::string job(jobText);
+  std::erase_if(job, [](char c) { return c == '\r' || c == '\n'; });
+  lines.push_back(std::move(job));
+  for (int line = 2; line <= kStateFileLineCount; ++line)
+    lines.push_back(std::visit(LineWriter{}, variableOfLine(s, line)));
+  return lines;
+}
+
+bool WriteStateFile(sheet::Form1& window) {
+  return ui::writeTextLines(window.program().path(kStateFilePath),
+                            StateFileLines(window.Combo1.text(), window.state()));
+}
+
+namespace {
+
+void ResetBeforeReload(sheet::Form1& w) {
+  ui::Program& program = w.program();
+  weapon::UnequipWeapon(program);
+  for (int slot = 0; slot < state::kAccessorySlots; ++slot) accessories::UnequipAccessory(program, slot);
+  w.SwitchSkillsOff();
+  w.Combo1.setText("직업");
+  w.ClearJobPresentation();
+}
+
+}  // namespace
+
+ReadOutcome ReadStateFile(sheet::Form1& window) {
+  const auto lines = ui::readTextLines(window.program().path(kStateFilePath), at(kStateFileLineCount), kMaxLineBytes);
+  if (!lines) return ReadOutcome::Unreadable;
+
+  // The question does not wait for its answer: whatever was put on meanwhile comes off first.
+  ResetBeforeReload(window);
+  LineReader in(*lines, window.state());
+  if (!in.next()) return ReadOutcome::Incomplete;
+  RestoreJob(window, in.text());
+  if (!RestoreWornPieces(in, window) || !ReadPieceNumbers(in) || !RestoreAccessories(in, window) ||
+      !RestoreWeaponAndGem(in, window))
+    return ReadOutcome::Incomplete;
+  return ReadOutcome::Complete;
+}
+
+}  // namespace tavrinel::statefile
