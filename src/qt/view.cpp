@@ -24,6 +24,13 @@ constexpr int kClockMs = 10;
 std::uint64_t identityOf(const ui::Form& f) {
   return f.controls().empty() ? 0 : f.controls().front()->creationOrder();
 }
+
+// How many owners stand above a form (an owner's owner counts too).
+int ownerDepth(const ui::Form& f) {
+  int depth = 0;
+  for (const ui::Form* o = f.owner(); o && depth < 25; o = o->owner()) ++depth;
+  return depth;
+}
 }  // namespace
 
 Session::Session(ui::Program& program) : program_(program) {
@@ -172,7 +179,14 @@ void Session::syncWindows() {
     windowsChanged = true;
   }
 
-  for (const auto& fs : forms_) {
+  // Owners first: the window system links an owned window to its owner only when the owner's
+  // window is already there when the owned one is shown (the main window's load step shows a
+  // window it owns before the main window itself is shown).
+  std::vector<FormState*> ownersFirst;
+  for (const auto& fs : forms_) ownersFirst.push_back(fs.get());
+  std::stable_sort(ownersFirst.begin(), ownersFirst.end(),
+                   [](const FormState* a, const FormState* b) { return ownerDepth(*a->form) < ownerDepth(*b->form); });
+  for (FormState* fs : ownersFirst) {
     applyOwner(*fs);
     applyPlace(*fs);
     fs->window->setVisible(fs->form->visible());
@@ -208,8 +222,11 @@ void Session::applyOwner(FormState& fs) {
   if (const ui::Form* o = fs.form->owner())
     if (const FormState* os = find(o)) owner = os->window;
   if (owner == fs.parent) return;
-  // A window with a parent window stays above it.
-  fs.window->setParent(owner, fs.window->windowFlags());
+  // A window with a parent window stays above it, but the window system keeps only a dialog or
+  // tool window above its owner: an owned window with a task-bar entry becomes a dialog.
+  Qt::WindowFlags flags = detail::flagsFor(*fs.form);
+  if (owner && (flags & Qt::WindowType_Mask) == Qt::Window) flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+  fs.window->setParent(owner, flags);
   fs.parent = owner;
   fs.geometry.reset();
 }

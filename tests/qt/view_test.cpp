@@ -489,6 +489,29 @@ TEST_F(ViewTest, AnOwnedWindowStaysAboveItsOwnerAndOutlivesIt) {
   EXPECT_EQ(owned->geometry().topLeft(), QPoint(100, 100));
 }
 
+// At start-up the main window's load step shows a window it owns before the main window itself
+// is shown: that window must still stay above the main window.
+TEST(ViewStartUp, AWindowShownByTheMainWindowsLoadStaysAboveIt) {
+  test::TempFolder folder;
+  folder.write("data.dat", "");
+  ui::RecordingHost host;
+  ui::Program program{folder.path(), host};
+  registerAllForms(program);
+  program.start(kStartForm);
+  qt::View view(program);
+  view.sync();
+  QWidget* question = view.formWidget("Form23");
+  QWidget* main = view.formWidget("Form1");
+  ASSERT_NE(question, nullptr);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(question->isVisible());
+  EXPECT_EQ(question->parentWidget(), main);
+  ASSERT_NE(question->windowHandle(), nullptr);
+  EXPECT_EQ(question->windowHandle()->transientParent(), main->windowHandle());
+  // Only a dialog or tool window is kept above its owner by the window system.
+  EXPECT_EQ(question->windowType(), Qt::Dialog);
+}
+
 TEST_F(ViewTest, OptionButtonsAreGroupedByTheirContainer) {
   program.show(program.form("PlainDialog"));
   view->sync();
