@@ -50,7 +50,7 @@ constexpr AccessoryPreset codeOnly(SlotType type, int image, int code) {
 
 // A picture with no row for the slot type and job does nothing.
 // clang-format off
-inline constexpr std::array<AccessoryPreset, 35> AccessoryPresetTable{{
+inline constexpr std::array<AccessoryPreset, 36> AccessoryPresetTable{{
     //                     picture, job,  name                          공격력 치피  관통 명중 치명 방어 막기 회피 추피 생명 치방  code
     preset::fill(SlotType::Earring, 1, {}, "낙원대성 해골 귀걸이",      {5, 10.8, 0, 0, 0, 0, 0, 0, 0, 589, 0}, 1),
     preset::fill(SlotType::Earring, 2, {}, "수월평원 대영웅 귀걸이",    {4, 0, 72, 0, 59, 0, 0, 0, 0, 589, 0}, 2),
@@ -84,6 +84,7 @@ inline constexpr std::array<AccessoryPreset, 35> AccessoryPresetTable{{
     preset::fill(SlotType::Necklace, 6, {}, "투전 목걸이",              {3, 13.2, 0, 0, 0, 0, 39, 0, 5, 3, 0}, 3),
     preset::shark(SlotType::Necklace, 1, "검사", "핏빛 상어항 해골 목걸이", "핏빛 상어항 목걸이 옵션 결정", true, 7),
     preset::codeOnly(SlotType::Necklace, 3, 2),
+    preset::faction(SlotType::Necklace, "장군의 목걸이(4급)", "세력 목걸이 옵션 결정"),
     preset::shark(SlotType::Necklace, 2, "권사", "핏빛 상어항 해골 목걸이", "핏빛 상어항 목걸이 옵션 결정", true, 2),
     preset::shark(SlotType::Necklace, 2, "암살자", "핏빛 상어항 해골 목걸이", "핏빛 상어항 목걸이 옵션 결정", true, 2),
     preset::shark(SlotType::Necklace, 2, "역사", "핏빛 상어항 해골 목걸이", "핏빛 상어항 목걸이 옵션 결정", true, 2),

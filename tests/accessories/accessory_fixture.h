@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ class AccessoryTest : public ::testing::Test {
   Driver d{folder.path()};
 
   void chooseJob(JobIndex job) { d.pick("Form1", "Combo1", job); }
+  // Picks the job, or puts the job box back to its design text "직업" for none.
+  void setJob(std::optional<JobIndex> job) {
+    if (job) {
+      chooseJob(*job);
+    } else {
+      d.type("Form1", "Combo1", "직업");
+    }
+  }
   // A click on the slot's image of the main window.
   void clickSlot(int slot) { d.click("Form1", kSlotImages[static_cast<std::size_t>(slot)]); }
   void openSlot(int slot) {
