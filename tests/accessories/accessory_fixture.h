@@ -21,6 +21,9 @@ inline constexpr std::array<const char*, 5> kSlotNames{"귀걸이1", "귀걸이2
 inline constexpr std::array<const char*, 11> kBoxes{"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
                                                     "Text7", "Text8", "Text9", "Text10", "Text11"};
 
+// What the tests type into the eleven boxes before a preset or an option dialog overwrites them.
+inline const std::vector<std::string> kTyped{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+
 class AccessoryTest : public ::testing::Test {
  protected:
   TempFolder folder;
@@ -52,6 +55,22 @@ class AccessoryTest : public ::testing::Test {
   }
   [[nodiscard]] int code(int slot) { return d.state().AccessoryKind[static_cast<std::size_t>(slot)]; }
   [[nodiscard]] bool equipped(int slot) { return d.state().AccessoryEquipped[static_cast<std::size_t>(slot)]; }
+  // Opens the dialog for `slot` as `job` with every box typed (kTyped) and every slot's code 0 but
+  // this one's, which is -7, then clicks the preset picture.
+  void clickPreset(int slot, std::optional<JobIndex> job, const char* image) {
+    setJob(job);
+    d.state().AccessoryKind.fill(0);
+    d.state().AccessoryKind[static_cast<std::size_t>(slot)] = -7;
+    openSlot(slot);
+    typeBoxes(kTyped);
+    d.click("Form10", image);
+  }
+  void expectOtherCodesZero(int slot) {
+    for (int other = 0; other < 5; ++other)
+      if (other != slot) {
+        EXPECT_EQ(code(other), 0) << other;
+      }
+  }
   // Lets the dialogs' timers tick and presses "확인".
   void confirm() {
     d.advance(20);

@@ -15,7 +15,7 @@ using test::JobIndex;
 using AccessoryPresets = AccessoryTest;
 using Boxes = std::vector<std::string>;
 
-const Boxes kTyped{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+using test::kTyped;
 
 struct FillCase {
   int slot;
@@ -57,16 +57,10 @@ TEST_F(AccessoryPresets, EachFillPresetWritesAllElevenBoxesAndTheCode) {
   // clang-format on
   for (const FillCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + c.image + " job " + std::to_string(c.job ? *c.job : -1));
-    setJob(c.job);
-    d.state().AccessoryKind.fill(0);
-    d.state().AccessoryKind[static_cast<std::size_t>(c.slot)] = -7;
-    openSlot(c.slot);
-    typeBoxes(kTyped);
-    d.click("Form10", c.image);
+    clickPreset(c.slot, c.job, c.image);
     EXPECT_EQ(boxes(), c.boxes);
     EXPECT_EQ(code(c.slot), c.code);
-    for (int other = 0; other < 5; ++other)
-      if (other != c.slot) EXPECT_EQ(code(other), 0) << other;
+    expectOtherCodesZero(c.slot);
     // The click stores no stat and opens nothing.
     EXPECT_FALSE(equipped(c.slot));
     EXPECT_EQ(d.state().AccessoryStat[static_cast<std::size_t>(c.slot)], (std::array<double, 11>{}));
@@ -127,12 +121,7 @@ TEST_F(AccessoryPresets, OpenersShowTheirOptionDialogAndOtherPicturesDoNothing) 
   // clang-format on
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + c.image + " job " + std::to_string(c.job ? *c.job : -1));
-    setJob(c.job);
-    d.state().AccessoryKind.fill(0);
-    d.state().AccessoryKind[static_cast<std::size_t>(c.slot)] = -7;
-    openSlot(c.slot);
-    typeBoxes(kTyped);
-    d.click("Form10", c.image);
+    clickPreset(c.slot, c.job, c.image);
     EXPECT_EQ(boxes(), kTyped);
     EXPECT_EQ(code(c.slot), c.code);
     EXPECT_TRUE(d.visible("Form10"));

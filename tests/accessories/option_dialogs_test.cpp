@@ -12,7 +12,7 @@ using test::AccessoryTest;
 using test::JobIndex;
 
 using Boxes = std::vector<std::string>;
-const Boxes kTyped{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+using test::kTyped;
 
 class FactionDialog : public AccessoryTest {
  protected:
@@ -71,7 +71,9 @@ TEST_F(FactionDialog, EachFormShowsItsOptionsAndWritesTheChosenLine) {
     openFaction(c.slot);
     EXPECT_EQ(d.caption("Form20"), c.caption);
     EXPECT_EQ(d.visible("Form20", "Label1"), c.label1Shown);
-    if (c.label1Shown) EXPECT_EQ(d.caption("Form20", "Label1"), "상태이상 지속시간 20% 증가");
+    if (c.label1Shown) {
+      EXPECT_EQ(d.caption("Form20", "Label1"), "상태이상 지속시간 20% 증가");
+    }
     EXPECT_EQ(d.caption("Form20", "Label2"), c.label2);
     EXPECT_EQ(d.place("Form20", "Label2").top, c.label2Top);
     EXPECT_EQ(d.items("Form20", "List1"), c.items);
@@ -90,8 +92,7 @@ TEST_F(FactionDialog, EachFormShowsItsOptionsAndWritesTheChosenLine) {
     EXPECT_TRUE(d.visible("Form10"));
     EXPECT_EQ(boxes(), c.boxes);
     EXPECT_EQ(code(c.slot), c.code);
-    for (int other = 0; other < 5; ++other)
-      if (other != c.slot) EXPECT_EQ(code(other), 0) << other;
+    expectOtherCodesZero(c.slot);
     d.click("Form10", "Command2");
   }
 }
@@ -214,11 +215,7 @@ TEST_F(SharkDialog, EachCaptionShowsItsVariantsAndEachChoiceWritesThem) {
   for (const Case& c : cases) {
     for (int choice : {1, 2}) {
       SCOPED_TRACE(std::to_string(c.slot) + " " + c.image + " choice " + std::to_string(choice));
-      setJob(c.job);
-      d.state().AccessoryKind.fill(0);
-      openSlot(c.slot);
-      typeBoxes(kTyped);
-      d.click("Form10", c.image);
+      clickPreset(c.slot, c.job, c.image);
       ASSERT_TRUE(d.visible("Form21"));
       d.advance(20);
       EXPECT_EQ(d.caption("Form21", "Label1"), c.text1);
@@ -227,8 +224,7 @@ TEST_F(SharkDialog, EachCaptionShowsItsVariantsAndEachChoiceWritesThem) {
       d.click("Form21", choice == 1 ? "Label1" : "Label2");
       EXPECT_EQ(boxes(), choice == 1 ? c.choice1 : c.choice2);
       EXPECT_EQ(code(c.slot), c.code);
-      for (int other = 0; other < 5; ++other)
-        if (other != c.slot) EXPECT_EQ(code(other), 0) << other;
+      expectOtherCodesZero(c.slot);
       // Choice 1 hides the dialog, choice 2 unloads it.
       EXPECT_FALSE(d.visible("Form21"));
       EXPECT_EQ(d.loaded("Form21"), choice == 1);
@@ -244,16 +240,13 @@ TEST_F(SharkDialog, CancelKeepsTheBoxesAndTheOpenersCode) {
     int slot;
     std::optional<JobIndex> job;
     const char* image;
-    int code;  // after the opening and "취소"
+    int code;  // after the opening and "취소"; -7 is the code the slot had before
   };
   const Case cases[] = {
-      {0, {}, "Image8", 4}, {3, {}, "Image10", 0}, {4, JobIndex::Axe, "Image2", 2}, {4, JobIndex::Blade, "Image1", 7}};
+      {0, {}, "Image8", 4}, {3, {}, "Image10", -7}, {4, JobIndex::Axe, "Image2", 2}, {4, JobIndex::Blade, "Image1", 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + c.image);
-    setJob(c.job);
-    openSlot(c.slot);
-    typeBoxes(kTyped);
-    d.click("Form10", c.image);
+    clickPreset(c.slot, c.job, c.image);
     d.advance(20);
     d.click("Form21", "Command1");
     EXPECT_FALSE(d.loaded("Form21"));
