@@ -3,6 +3,7 @@
 #include "accessories/accessory_dialog.h"
 #include "accessories/faction_dialog.h"
 #include "accessories/shark_dialog.h"
+#include "pieces/custom_piece_dialog.h"
 #include "pieces/fixed_piece_dialog.h"
 #include "pieces/preset_piece_dialog.h"
 #include "sheet/food_dialog.h"
@@ -42,6 +43,7 @@ void registerAllForms(ui::Program& program) {
   add<weapon::Form18>(program);
   add<statefile::Form23>(program);
   add<statefile::Form24>(program);
+  add<pieces::Form12>(program);
 }
 
 }  // namespace tavrinel
