@@ -1,0 +1,133 @@
+// The custom piece editor in the Qt view, offscreen: its place, that every word and number it shows
+// fits, and that it is hidden rather than destroyed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <memory>
+#include <string>
+
+#include "forms.h"
+#include "pieces/custom_piece_dialog.h"
+#include "qt/view.h"
+#include "support/temp_folder.h"
+#include "ui/program.h"
+
+namespace tavrinel {
+namespace {
+
+class CustomPieceView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerAllForms(program);
+    program.start(kStartForm);
+    view = std::make_unique<qt::View>(program);
+    view->sync();
+  }
+  void TearDown() override {
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void open(int n) {
+    pieces::OpenCustomPieceDialog(program, n);
+    view->sync();
+  }
+  QWidget* control(std::string_view name) const {
+    QWidget* w = view->controlWidget("Form12", name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(std::string_view name) {
+    QWidget* w = control(name);
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    view->sync();
+  }
+  void typeInto(std::string_view name, const QString& text) {
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(control(name), &press);
+    }
+    view->sync();
+  }
+
+  test::TempFolder folder;
+  ui::RecordingHost host;
+  ui::Program program{folder.path(), host};
+  std::unique_ptr<qt::View> view;
+};
+
+TEST_F(CustomPieceView, StandsAtItsPlaceAsAToolWindowWithoutCloseBox) {
+  open(5);
+  QWidget* w = view->formWidget("Form12");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->geometry(), QRect(292, 378, 663, 336));
+  EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
+  EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("기타 보패 5번"));
+  EXPECT_EQ(static_cast<QGroupBox*>(control("Frame1"))->title(), QString::fromUtf8("5번 보패 옵션"));
+  EXPECT_EQ(control("Text38")->parentWidget(), control("Frame1"));
+  EXPECT_EQ(control("Text40")->parentWidget(), control("Frame6"));
+  EXPECT_EQ(control("Frame6")->parentWidget(), control("Frame2"));
+}
+
+// The words of the labels and buttons, and the widest numbers a box is meant to hold.
+TEST_F(CustomPieceView, EveryWordAndNumberFits) {
+  open(1);
+  const pieces::Form12& f = program.form<pieces::Form12>();
+  for (const ui::Control* c : f.controls()) {
+    if (c->kind() != ui::Kind::Label && c->kind() != ui::Kind::CommandButton) continue;
+    SCOPED_TRACE(c->name());
+    QWidget* w = control(c->name());
+    const QString text = QString::fromStdString(c->caption());
+    EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width()) << c->caption();
+  }
+  // A box shows a text whole when, scrolled to its start, its right edge lies past the text's end.
+  struct Case {
+    const char* box;
+    const char* text;
+  };
+  const Case cases[] = {{"Text7", "99999"},  {"Text1", "-9999"}, {"Text37", "-9999"},
+                        {"Text40", "12.75"}, {"Text29", "999"},  {"Text36", "-99"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto* box = static_cast<QLineEdit*>(control(c.box));
+    box->setText(QString::fromUtf8(c.text));
+    box->setCursorPosition(0);
+    const int middle = box->height() / 2;
+    EXPECT_EQ(box->cursorPositionAt(QPoint(2, middle)), 0) << c.text;
+    EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 3, middle)), box->text().size()) << c.text;
+  }
+}
+
+TEST_F(CustomPieceView, CancelHidesTheWindowAndTypedTextsStay) {
+  open(2);
+  QPointer<QWidget> w = view->formWidget("Form12");
+  typeInto("Text15", QStringLiteral("300"));
+  EXPECT_EQ(program.form<pieces::Form12>().Text15.text(), "300");
+  click("Command2");  // "취소"
+  EXPECT_TRUE(program.isLoaded("Form12"));
+  EXPECT_FALSE(w.isNull());
+  EXPECT_FALSE(w->isVisible());
+
+  open(3);
+  EXPECT_EQ(view->formWidget("Form12"), w.data());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(static_cast<QLineEdit*>(control("Text15"))->text(), QStringLiteral("300"));
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("기타 보패 3번"));
+}
+
+}  // namespace
+}  // namespace tavrinel
