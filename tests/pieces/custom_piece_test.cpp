@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 
 #include "pieces/custom_piece_dialog.h"
 #include "sheet/spare_tooltip.h"
+#include "support/file_size_limit.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 #include "ui/driver.h"
@@ -565,16 +564,11 @@ TEST_F(CustomPiece, SaveCutShortByAFullDiskKeepsTheOldFile) {
   folder.write("setsave.sav", "old set\r\n");
   open(1);
   for (const char* name : kBoxes) d.type("Form12", name, "1234567890");
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  d.click("Form12", "Command3");
-  const int restored = ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-  ASSERT_EQ(restored, 0);
+  {
+    test::FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    d.click("Form12", "Command3");
+  }
 
   ASSERT_EQ(d.messages().size(), 1u);
   EXPECT_NE(d.messages()[0], "저장되었습니다.");

@@ -1,17 +1,17 @@
 #include "ui/textfile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/file_size_limit.h"
 
 namespace tavrinel::ui {
 namespace {
@@ -219,18 +219,12 @@ TEST_F(TextFileTest, WriteCutShortKeepsTheOldFile) {
   const std::string old = "old line\r\n";
   writeRaw(file, old);
 
-  // Limit the size of files this process may write so the new content cannot be written
-  // completely (file size limits apply to root as well).
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = writeTextLines(file, Lines(100, "a line that is long enough"));
-  const int restored = ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-  ASSERT_EQ(restored, 0);
+  bool written = true;
+  {
+    test::FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    written = writeTextLines(file, Lines(100, "a line that is long enough"));
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(rawBytes(file), old);
