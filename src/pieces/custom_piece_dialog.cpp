@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "board/open_piece_dialog.h"
+#include "pieces/equip_piece.h"
+#include "pieces/preset_piece_table.h"
 #include "sheet/spare_tooltip.h"
 #include "sheet/tooltip_panel.h"
 #include "ui/numtext.h"
@@ -10,8 +13,8 @@ namespace tavrinel::pieces {
 
 namespace {
 
-std::string pieceCaption(int n) {
-  return std::string(state::kPieceSetNames[state::kCustomSetRow]) + " " + std::to_string(n) + "번";
+std::string customCaption(int n) {
+  return pieceCaption(state::kCustomSetRow, n);
 }
 
 void place(Control& c, int left, int top, int width, int height, std::string_view caption = {}) {
@@ -25,7 +28,7 @@ void designStatColumn(Form12& f, const StatBoxColumn& column) {
     const int top = 360 + 360 * k;
     const bool longWord = k == state::StatMaxHealth || k == state::StatCritDefence;
     Control& label = f.*column.label[k];
-    place(label, longWord ? 240 : 120, top, longWord ? 975 : 1095, 255, state::kPieceStatNames[k]);
+    place(label, longWord ? 240 : 120, top, longWord ? 975 : 1095, 255, statWord(static_cast<state::PieceStatKind>(k)));
     label.setAlignment(ui::Align::Center);
     Control& box = f.*column.box[k];
     place(box, 1440, top, 615, 285);
@@ -36,7 +39,7 @@ void designStatColumn(Form12& f, const StatBoxColumn& column) {
 }  // namespace
 
 Form12::Form12(ui::Program& program) : ui::Form(program, kName) {
-  design(9945, 5040, ui::Border::FixedToolWindow, pieceCaption(1));
+  design(9945, 5040, ui::Border::FixedToolWindow, customCaption(1));
   setControlBox(false);
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::Manual);
@@ -94,7 +97,7 @@ void Form12::designMaximumFrame() {
 
 int Form12::pieceNumber() const {
   for (int n = 1; n <= state::kSlots; ++n)
-    if (caption() == pieceCaption(n)) return n;
+    if (caption() == customCaption(n)) return n;
   return 0;
 }
 
@@ -102,13 +105,20 @@ int Form12::pieceNumber() const {
 // saturate rather than wrap.
 void Form12::ApplyCustomPiece() {
   state::Module1& s = program().state();
-  // Wearing the piece comes with the shared wearing step.
+  if (const int n = pieceNumber(); n != 0) {
+    PieceStats stats{};
+    for (int k = 0; k < state::kPieceStatKinds; ++k) stats[k] = ui::leadingNumber((this->*kPieceBoxes.box[k]).text());
+    EquipPiece(program(), state::kCustomSetRow, n, maximumOfSlot(n), stats);
+  }
   for (int tier = 0; tier < state::kSetTiers; ++tier)
     for (int k = 0; k < state::kPieceStatKinds; ++k)
       s.CustomSetBonus[tier][k] = ui::toInt16(ui::leadingNumber((this->*setBonusBoxes(tier).box[k]).text()));
-  for (const MaximumBox& m : kMaximumBoxes)
-    s.PieceSynthMax[m.slot] = ui::toInt16(ui::leadingNumber((this->*m.box).text()));
+  for (const MaximumBox& m : kMaximumBoxes) s.PieceSynthMax[m.slot] = maximumOfSlot(m.slot);
   program().hide(*this);
+}
+
+std::int16_t Form12::maximumOfSlot(int slot) const {
+  return ui::toInt16(ui::leadingNumber((this->*kMaximumBoxes.at(static_cast<std::size_t>(slot - 1)).box).text()));
 }
 
 void Form12::CancelCustomPiece() {
@@ -121,11 +131,15 @@ void Form12::HideBoardTooltip() {
   for (int i = 0; i < 6; ++i) program().state().AccessoryHoverFlag[static_cast<std::size_t>(i)] = false;
 }
 
-void OpenCustomPieceDialog(ui::Program& program, int n) {
-  Form12& dialog = program.show<Form12>();
-  dialog.setCaption(pieceCaption(n));
-  dialog.Frame1.setCaption(std::to_string(n) + "번 보패 옵션");
-  LoadCustomPieceFields(program, n);
+}  // namespace tavrinel::pieces
+
+namespace tavrinel::board {
+
+void OpenCustomPieceDialog(ui::Program& program, int piece) {
+  pieces::Form12& dialog = program.show<pieces::Form12>();
+  dialog.setCaption(pieces::pieceCaption(state::kCustomSetRow, piece));
+  dialog.Frame1.setCaption(ui::formatInteger(piece) + "번 보패 옵션");
+  pieces::LoadCustomPieceFields(program, piece);
 }
 
-}  // namespace tavrinel::pieces
+}  // namespace tavrinel::board

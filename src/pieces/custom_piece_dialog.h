@@ -4,6 +4,7 @@
 // slots, and keeps and reloads them in the files save1.sav .. save8.sav and setsave.sav. It is
 // hidden, never unloaded, so every box keeps what was typed for the whole run.
 #include <array>
+#include <cstdint>
 
 #include "state/module1.h"
 #include "ui/control.h"
@@ -139,6 +140,7 @@ class Form12 : public ui::Form {
   void designPieceFrame();
   void designSetFrames();
   void designMaximumFrame();
+  [[nodiscard]] std::int16_t maximumOfSlot(int slot) const;
 };
 
 // One frame of eight stat boxes with their labels, in stat order.
@@ -193,11 +195,8 @@ inline constexpr std::array<MaximumBox, state::kSlots> kMaximumBoxes{{
     {8, &Form12::Label36, &Form12::Text36},
 }};
 
-// Shows the editor for custom piece n (1 .. 8) as the piece board opens it: caption, the piece
-// frame's caption, then the piece boxes from the piece's file.
-void OpenCustomPieceDialog(ui::Program& program, int n);
-
-// Fills the eight piece boxes from the file of custom piece n, or empties them when there is none.
+// Fills the eight piece boxes from the file of custom piece n, or empties them when there is none
+// (the board opens the editor through board::OpenCustomPieceDialog, which calls this).
 // Lines missing from a short or unreadable file leave their boxes empty.
 void LoadCustomPieceFields(ui::Program& program, int n);
 

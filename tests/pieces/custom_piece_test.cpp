@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "board/open_piece_dialog.h"
 #include "pieces/custom_piece_dialog.h"
 #include "sheet/spare_tooltip.h"
 #include "support/file_size_limit.h"
+#include "support/piece_board.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 #include "ui/driver.h"
@@ -63,7 +65,7 @@ class CustomPiece : public ::testing::Test {
   Driver d{folder.path()};
 
   // Opens the editor for custom piece n as the piece board does.
-  void open(int n) { pieces::OpenCustomPieceDialog(d.program(), n); }
+  void open(int n) { board::OpenCustomPieceDialog(d.program(), n); }
   std::string box(const char* name) { return d.caption("Form12", name); }
   void typeAll(const std::vector<std::pair<const char*, std::string>>& texts) {
     for (const auto& [name, text] : texts) d.type("Form12", name, text);
@@ -199,6 +201,158 @@ TEST_F(CustomPiece, MouseOverTheWindowEndsTheBoardHover) {
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(d.state().BoardHoverFlag[n]) << n;
   for (int i = 0; i < 10; ++i) EXPECT_EQ(bool(d.state().AccessoryHoverFlag[i]), i >= 6) << i;
   EXPECT_TRUE(d.state().SetHoverFlag);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The board's page 3
+
+TEST_F(CustomPiece, Page3ButtonsOpenTheirPieceWithItsFile) {
+  folder.write("save3.sav", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    test::clickPiece(d, 3, 1, n);
+    ASSERT_TRUE(d.visible("Form12"));
+    EXPECT_EQ(d.caption("Form12"), "기타 보패 " + std::to_string(n) + "번");
+    EXPECT_EQ(d.caption("Form12", "Frame1"), std::to_string(n) + "번 보패 옵션");
+    EXPECT_EQ(box("Text1"), n == 3 ? "1" : "");
+    EXPECT_EQ(box("Text38"), n == 3 ? "8" : "");
+    EXPECT_FALSE(d.loaded("Form5"));
+    EXPECT_FALSE(d.loaded("Form19"));
+  }
+  // Band 1 on the other pages opens the preset sets' dialog, not the editor.
+  d.click("Form12", "Command2");
+  test::clickPiece(d, 1, 1, 3);
+  EXPECT_FALSE(d.visible("Form12"));
+  EXPECT_EQ(d.caption("Form5"), "핏빛 상어항 보패 3번");
+}
+
+TEST_F(CustomPiece, ConfirmWearsThePieceAndItsButtonTakesItOff) {
+  test::clickPiece(d, 3, 1, 6);
+  typeAll({{"Text1", "10.5"}, {"Text38", "7"}, {"Text34", "40"}});
+  d.state().PieceSynth[state::SynthCounter][6] = 30;  // the slot's earlier synthesis
+  d.click("Form12", "Command1");
+
+  const state::Module1& s = d.state();
+  EXPECT_TRUE(s.SetPieceEquipped[state::kCustomSetRow][6]);
+  EXPECT_EQ(s.SetPieceCount[2], 1);
+  EXPECT_EQ(s.PieceStat[6][state::StatPenetration], 10.5);
+  EXPECT_EQ(s.PieceStat[6][state::StatCritDefence], 7);
+  EXPECT_EQ(s.PieceSynthMax[6], 40);
+  EXPECT_EQ(s.PieceSynth[state::SynthCounter][6], 0);
+  EXPECT_EQ(d.picture("Form1", test::layer(6)), "\\image\\general-6.gif");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label37"), "10.5");  // 관통 bonus
+  EXPECT_EQ(d.caption("Form1", "Label63"), "7");     // 치명타방어 bonus
+
+  // The same button now takes the piece off without opening the editor.
+  d.state().PieceSynth[state::SynthCounter][6] = 25;
+  test::clickPiece(d, 3, 1, 6);
+  EXPECT_FALSE(d.visible("Form12"));
+  EXPECT_FALSE(s.SetPieceEquipped[state::kCustomSetRow][6]);
+  EXPECT_EQ(s.SetPieceCount[2], 0);
+  EXPECT_EQ(s.PieceStat[6], (std::array<double, 8>{}));
+  EXPECT_EQ(s.PieceSynthMax[6], 0);
+  EXPECT_EQ(s.PieceSynth[state::SynthCounter][6], 0);
+  EXPECT_EQ(d.picture("Form1", test::layer(6)), "");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label37"), "0");
+  EXPECT_EQ(d.caption("Form1", "Label63"), "0");
+
+  // And the next click opens the editor again.
+  test::clickPiece(d, 3, 1, 6);
+  EXPECT_TRUE(d.visible("Form12"));
+}
+
+TEST_F(CustomPiece, ACustomPieceReplacesAnotherSetsPieceInItsSlot) {
+  // A 홍돈 방어보패 piece (page 2, band 3) worn in slot 2 through its own dialog.
+  test::clickPiece(d, 2, 3, 2);
+  d.pick("Form5", "List1", 0);
+  d.click("Form5", "Option1");
+  d.pick("Form5", "List2", 0);
+  d.advance(20);
+  d.click("Form5", "Command35");
+  ASSERT_TRUE(d.state().SetPieceEquipped[5][2]);
+  ASSERT_EQ(d.state().SetPieceCount[4], 1);
+
+  test::clickPiece(d, 3, 1, 2);
+  d.type("Form12", "Text2", "33");
+  d.click("Form12", "Command1");
+  EXPECT_FALSE(d.state().SetPieceEquipped[5][2]);
+  EXPECT_EQ(d.state().SetPieceCount[4], 0);
+  EXPECT_TRUE(d.state().SetPieceEquipped[state::kCustomSetRow][2]);
+  EXPECT_EQ(d.state().SetPieceCount[2], 1);
+  EXPECT_EQ(d.state().PieceStat[2], (std::array<double, 8>{0, 33, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(d.picture("Form1", test::layer(2)), "\\image\\general-2.gif");
+}
+
+// The set's typed bonus reaches the stat sheet once three, five and eight custom pieces are worn;
+// each tier adds to the ones below it.
+TEST_F(CustomPiece, TheCustomSetBonusReachesTheSheet) {
+  const std::vector<std::pair<const char*, std::string>> bonuses = {
+      {"Text8", "50"}, {"Text37", "7"}, {"Text15", "20"}, {"Text39", "3"}, {"Text22", "100"}, {"Text40", "1"}};
+  struct Step {
+    int pieces;
+    const char* penetration;  // 관통 bonus: 10 a piece and the set's bonus
+    const char* critDefence;  // 치명타방어 bonus: the set's alone
+    std::array<bool, 3> tiers;
+  };
+  const Step steps[] = {
+      {1, "10", "0", {false, false, false}}, {2, "20", "0", {false, false, false}},
+      {3, "80", "7", {true, false, false}},  {4, "90", "7", {true, false, false}},
+      {5, "120", "10", {true, true, false}}, {7, "140", "10", {true, true, false}},
+      {8, "250", "11", {true, true, true}},
+  };
+  int worn = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.pieces);
+    while (worn < step.pieces) {
+      ++worn;
+      test::clickPiece(d, 3, 1, worn);
+      typeAll(bonuses);
+      d.type("Form12", "Text1", "10");
+      d.click("Form12", "Command1");
+    }
+    d.advance(100);
+    EXPECT_EQ(d.state().SetPieceCount[2], step.pieces);
+    EXPECT_EQ(d.caption("Form1", "Label37"), step.penetration);
+    EXPECT_EQ(d.caption("Form1", "Label63"), step.critDefence);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(bool(d.state().SetBonusActive[2][t]), step.tiers[t]) << t;
+  }
+
+  // Taking one off falls back to the five-piece bonus.
+  test::clickPiece(d, 3, 1, 8);
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label37"), "140");
+  EXPECT_EQ(d.caption("Form1", "Label63"), "10");
+}
+
+TEST_F(CustomPiece, ANewConfirmChangesTheSetBonusButNotWornPieces) {
+  for (int n = 1; n <= 2; ++n) {
+    test::clickPiece(d, 3, 1, n);
+    typeAll({{"Text1", std::to_string(n * 10)}, {"Text8", "5"}});
+    d.click("Form12", "Command1");
+  }
+  test::clickPiece(d, 3, 1, 3);
+  typeAll({{"Text1", "30"}, {"Text8", "60"}, {"Text14", "400"}});
+  d.click("Form12", "Command6");  // "저장"
+  d.click("Form12", "Command1");
+  EXPECT_EQ(d.state().CustomSetBonus[0][state::StatPenetration], 60);
+  EXPECT_EQ(d.state().CustomSetBonus[0][state::StatMaxHealth], 400);
+  EXPECT_EQ(d.state().PieceStat[1][state::StatPenetration], 10);
+  EXPECT_EQ(d.state().PieceStat[2][state::StatPenetration], 20);
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label37"), "120");
+
+  // Deleting the file of a worn piece empties its boxes only; the worn piece keeps its stats. (The
+  // board takes a worn piece off instead of opening it, so the editor is turned to it by caption,
+  // as when the state file wears the piece while the editor stands open.)
+  test::clickPiece(d, 3, 1, 4);
+  d.program().form<pieces::Form12>().setCaption("기타 보패 3번");
+  d.type("Form12", "Text1", "31");
+  d.click("Form12", "Command7");
+  EXPECT_FALSE(fs::exists(file("save3.sav")));
+  EXPECT_EQ(box("Text1"), "");
+  EXPECT_EQ(d.state().PieceStat[3][state::StatPenetration], 30);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "board/open_piece_dialog.h"
 #include "forms.h"
 #include "pieces/custom_piece_dialog.h"
 #include "qt/view.h"
@@ -36,7 +37,7 @@ class CustomPieceView : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void open(int n) {
-    pieces::OpenCustomPieceDialog(program, n);
+    board::OpenCustomPieceDialog(program, n);
     view->sync();
   }
   QWidget* control(std::string_view name) const {
