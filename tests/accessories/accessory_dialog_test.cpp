@@ -97,7 +97,7 @@ TEST_F(AccessoryDialog, ConfirmShowsThePictureOfTheSlotsCode) {
   struct Case {
     int slot;
     int code;
-    const char* picture;  // "" when the code has none
+    const char* picture;  // nullptr when the code has none: the slot image keeps what it showed
   };
   const Case cases[] = {
       {0, 0, "\\image\\earing.jpg"},
@@ -105,14 +105,14 @@ TEST_F(AccessoryDialog, ConfirmShowsThePictureOfTheSlotsCode) {
       {0, 2, "\\image\\대수월귀걸이.jpg"},
       {1, 3, "\\image\\바다뱀귀걸이.jpg"},
       {0, 4, "\\image\\상어귀걸이.jpg"},
-      {0, 5, ""},
-      {1, -1, ""},
+      {0, 5, nullptr},
+      {1, -1, nullptr},
       {2, 0, "\\image\\ring.jpg"},
       {3, 1, "\\image\\ring.jpg"},
       {2, 2, "\\image\\5급반지.jpg"},
       {3, 3, "\\image\\상어반지.jpg"},
-      {2, 4, ""},
-      {3, 7, ""},
+      {2, 4, nullptr},
+      {3, 7, nullptr},
       {4, 0, "\\image\\necklace.jpg"},
       {4, 1, "\\image\\염화목걸이.jpg"},
       {4, 2, "\\image\\바다뱀목걸이.jpg"},
@@ -121,21 +121,23 @@ TEST_F(AccessoryDialog, ConfirmShowsThePictureOfTheSlotsCode) {
       {4, 5, "\\image\\여왕목걸이.jpg"},
       {4, 6, "\\image\\4급목걸이.jpg"},
       {4, 7, "\\image\\상어목걸이1.jpg"},
-      {4, 8, ""},
-      {4, -32768, ""},
+      {4, 8, nullptr},
+      {4, -32768, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " code " + std::to_string(c.code));
     d.state().AccessoryKind[static_cast<std::size_t>(c.slot)] = static_cast<std::int16_t>(c.code);
+    const char* image = kSlotImages[static_cast<std::size_t>(c.slot)];
+    d.control("Form1", image)->loadPicture("\\image\\before.jpg");
     openSlot(c.slot);
     typeBoxes({"1"});
     confirm();
     EXPECT_TRUE(equipped(c.slot));
     EXPECT_EQ(d.state().AccessoryStat[static_cast<std::size_t>(c.slot)][0], 1);
-    EXPECT_EQ(d.picture("Form1", kSlotImages[static_cast<std::size_t>(c.slot)]), c.picture);
+    EXPECT_EQ(d.picture("Form1", image), c.picture ? c.picture : "\\image\\before.jpg");
     clickSlot(c.slot);  // empties it again
     EXPECT_FALSE(equipped(c.slot));
-    EXPECT_EQ(d.picture("Form1", kSlotImages[static_cast<std::size_t>(c.slot)]), "");
+    EXPECT_EQ(d.picture("Form1", image), "");
   }
 }
 

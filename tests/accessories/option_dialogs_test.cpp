@@ -143,6 +143,17 @@ TEST_F(FactionDialog, TheCaptionOfTheOptionDialogNamesTheSlot) {
   EXPECT_EQ(boxes()[5], "70");
 }
 
+// Without a chosen line "확인" writes the fixed 치명타방어 and the code alone. The dialog keeps
+// "확인" disabled until a line is picked, so only a hand-enabled button gets there.
+TEST_F(FactionDialog, WithoutAChosenLineOnlyTheCritDefenceAndTheCodeAreWritten) {
+  openFaction(4);
+  d.control("Form20", "Command1")->setEnabled(true);
+  d.click("Form20", "Command1");
+  EXPECT_FALSE(d.loaded("Form20"));
+  EXPECT_EQ(boxes(), (Boxes{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "70"}));
+  EXPECT_EQ(code(4), 6);
+}
+
 TEST_F(FactionDialog, ACaptionThatIsNoneOfTheThreeOnlyCloses) {
   openFaction(2);
   d.pick("Form20", "List1", 0);
