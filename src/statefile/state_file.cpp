@@ -5,11 +5,17 @@
 #include <utility>
 #include <variant>
 
+#include "accessories/accessory_pictures.h"
 #include "accessories/unequip_accessory.h"
+#include "board/picture_stem.h"
+#include "board/piece_layer.h"
+#include "board/unequip_piece.h"
 #include "sheet/form1.h"
 #include "ui/numtext.h"
 #include "ui/textfile.h"
+#include "weapon/gem_table.h"
 #include "weapon/unequip_weapon.h"
+#include "weapon/weapon_picture.h"
 
 namespace tavrinel::statefile {
 
@@ -23,6 +29,12 @@ const LineGroup* groupOfLine(int line) {
   const auto group = std::find_if(kStateFileLines.begin(), kStateFileLines.end(),
                                   [line](const LineGroup& g) { return line >= g.first && line <= g.last; });
   return group == kStateFileLines.end() ? nullptr : &*group;
+}
+
+constexpr int lastLineOf(Holds holds) {
+  for (const LineGroup& g : kStateFileLines)
+    if (g.holds == holds) return g.last;
+  return 0;
 }
 
 // The variable that a line holds, const when the state is; none for the job line.
@@ -66,7 +78,7 @@ LineVariable<M> variableOfLine(M& s, int line) {
     case Holds::GemBonusKind:
       return &s.GemBonusKind;
     case Holds::GemFlag:
-      return &s.GemFlag[at(kGemTypeOfLine[at(i)])];
+      return &s.GemFlag[at(weapon::kGemTooltipOrder[at(i)])];
   }
   return {};
 }
@@ -139,6 +151,7 @@ bool RestoreWornPieces(LineReader& in, sheet::Form1& w) {
     for (int slot = 1; slot <= state::kSlots; ++slot) {
       if (!in.next()) return false;
       if (!in.isTrue()) continue;
+      if (ui::Control* layer = board::PieceLayer(w.program(), slot)) layer->loadPicture(board::layerPicture(row, slot));
       ++s.SetPieceCount[at(counter)];
     }
     if (row != 1) LightReachedTierIcons(w, counter);
@@ -146,27 +159,45 @@ bool RestoreWornPieces(LineReader& in, sheet::Form1& w) {
   return true;
 }
 
-// Lines 74 to 265: piece stats, set bonuses and synthesis, each into its variable.
-bool ReadPieceNumbers(LineReader& in) {
-  const int last = groupOfLine(265)->last;
+// Reads on up to and including `last`; false when the file ends first.
+bool readThrough(LineReader& in, int last) {
   while (in.line() < last)
     if (!in.next()) return false;
   return true;
 }
 
-// Lines 266 to 330: flags, stats and codes of the five accessory slots.
-bool RestoreAccessories(LineReader& in, sheet::Form1&) {
-  const int last = groupOfLine(330)->last;
-  while (in.line() < last)
+// Lines 266 to 330: flags and stats of the five accessory slots, then each slot's code with its
+// picture. Only a filled slot shows a picture: an empty one with a code would look worn.
+bool RestoreAccessories(LineReader& in, sheet::Form1& w) {
+  const state::AccessoryState& a = w.state();
+  if (!readThrough(in, lastLineOf(Holds::AccessoryStat))) return false;
+  for (int slot = 0; slot < state::kAccessorySlots; ++slot) {
     if (!in.next()) return false;
+    if (!a.AccessoryEquipped[at(slot)]) continue;
+    const std::string_view picture = accessories::accessoryPicture(slot, a.AccessoryKind[at(slot)]);
+    if (!picture.empty()) accessories::slotImage(w, slot).loadPicture(picture);
+  }
   return true;
 }
 
-// Lines 331 to 352: the weapon, its gem, and the gem's bonus rebuilt from them.
-bool RestoreWeaponAndGem(LineReader& in, sheet::Form1&) {
-  const int last = groupOfLine(kStateFileLineCount)->last;
-  while (in.line() < last)
+// Lines 331 to 352: the weapon and its gem, with the gem's bonus rebuilt from the gem and the kind.
+// The pictures show only with the weapon flag set: an empty slot shows none.
+bool RestoreWeaponAndGem(LineReader& in, sheet::Form1& w) {
+  state::WeaponState& s = w.state();
+  if (!readThrough(in, lastLineOf(Holds::WeaponSource))) return false;
+  if (s.WeaponEquipped) {
+    const std::string picture = weapon::weaponPicturePath(w.Combo1.text(), s.WeaponSource);
+    if (!picture.empty()) w.Image9.loadPicture(picture);
+  }
+  if (!readThrough(in, lastLineOf(Holds::GemBonusKind))) return false;
+  for (const int type : weapon::kGemTooltipOrder) {
     if (!in.next()) return false;
+    if (!in.isTrue()) continue;
+    const weapon::GemTypeRow& gem = weapon::GemBonusTable[at(type)];
+    if (s.WeaponEquipped) w.Image18.loadPicture(weapon::GemShapes[at(gem.shape)].picture);
+    const int slot = weapon::gemBonusSlot(s.GemBonusKind);
+    if (slot >= 0) s.GemBonus[at(slot)] = weapon::gemBonusValue(type, s.GemBonusKind);
+  }
   return true;
 }
 
@@ -212,6 +243,7 @@ namespace {
 
 void ResetBeforeReload(sheet::Form1& w) {
   ui::Program& program = w.program();
+  board::UnequipAllPieces(program);
   weapon::UnequipWeapon(program);
   for (int slot = 0; slot < state::kAccessorySlots; ++slot) accessories::UnequipAccessory(program, slot);
   w.SwitchSkillsOff();
@@ -230,8 +262,9 @@ ReadOutcome ReadStateFile(sheet::Form1& window) {
   LineReader in(*lines, window.state());
   if (!in.next()) return ReadOutcome::Incomplete;
   RestoreJob(window, in.text());
-  if (!RestoreWornPieces(in, window) || !ReadPieceNumbers(in) || !RestoreAccessories(in, window) ||
-      !RestoreWeaponAndGem(in, window))
+  // Lines 74 to 265, piece stats, set bonuses and synthesis, need nothing but their variables.
+  if (!RestoreWornPieces(in, window) || !readThrough(in, lastLineOf(Holds::PieceSynth)) ||
+      !RestoreAccessories(in, window) || !RestoreWeaponAndGem(in, window))
     return ReadOutcome::Incomplete;
   return ReadOutcome::Complete;
 }

@@ -41,7 +41,7 @@ enum class Holds {
   WeaponAttack,
   WeaponStat,    // [stat]
   GemBonusKind,  //
-  GemFlag,       // by shape, then plain, 빛나는, 이글거리는 (kGemTypeOfLine)
+  GemFlag,       // by shape, then plain, 빛나는, 이글거리는 (weapon::kGemTooltipOrder)
 };
 
 struct LineGroup {
@@ -70,10 +70,6 @@ inline constexpr std::array<LineGroup, 15> kStateFileLines{{
     {Holds::GemFlag,           LineKind::Flag,    343, 352},
 }};
 // clang-format on
-
-// The GemType of each gem line 343 .. 352: 삼각, 빛나는 삼각, 사각, 빛나는 사각, 오각, 빛나는 오각,
-// 이글거리는 오각, 육각, 빛나는 육각, 이글거리는 육각.
-inline constexpr std::array<int, state::kGemTypes> kGemTypeOfLine{0, 4, 1, 5, 2, 6, 8, 3, 7, 9};
 
 // The reading rules of a line.
 bool readFlag(std::string_view line);             // exactly "True"
