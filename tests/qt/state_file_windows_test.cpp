@@ -1,0 +1,100 @@
+// The exit and reload questions and the deletion notice in the Qt view, offscreen: their texts
+// show whole, the question stays owned by the main window, and its close box runs no code.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+#include "qt/view.h"
+#include "statefile/state_dialogs.h"
+#include "statefile/state_file_fixture.h"
+
+namespace tavrinel {
+namespace {
+
+class StateFileWindows : public ::testing::Test, protected test::StateFileFixture {
+ protected:
+  Driver& startWithView() {
+    Driver& d = start();
+    view = std::make_unique<qt::View>(d.program());
+    view->sync();
+    return d;
+  }
+  void TearDown() override {
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::unique_ptr<qt::View> view;
+};
+
+// Every text shown in the window fits its widget; returns how many were measured.
+int expectShownTextsFit(QWidget* window) {
+  int measured = 0;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || !label->isVisible()) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    ++measured;
+  }
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->text().isEmpty() || !button->isVisible()) continue;
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+    ++measured;
+  }
+  return measured;
+}
+
+TEST_F(StateFileWindows, QuestionAndNoticeShowEveryTextWhole) {
+  writeDataFile(test::freshStateLines());
+  Driver& d = startWithView();
+  QWidget* question = view->formWidget("Form23");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(question->isVisible());
+  EXPECT_EQ(question->size(), QSize(281, 82));
+  EXPECT_EQ(question->parentWidget(), view->formWidget("Form1"));
+  EXPECT_EQ(question->windowTitle(), QStringLiteral("불러오기"));
+  EXPECT_EQ(expectShownTextsFit(question), 3);
+
+  d.click("Form1", "Label9");
+  view->sync();
+  EXPECT_EQ(view->formWidget("Form23"), question) << "the same window asks";
+  EXPECT_EQ(question->windowTitle(), QStringLiteral("저장하기"));
+  EXPECT_EQ(expectShownTextsFit(question), 4);
+
+  d.click("Form23", "Command3");
+  view->sync();
+  QWidget* notice = view->formWidget("Form24");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->size(), QSize(200, 71));
+  EXPECT_EQ(expectShownTextsFit(notice), 3);
+  // The other outcomes' texts fit as well.
+  auto& form = d.program().form<statefile::Form24>();
+  for (const char* text : {"저장된 파일이 없습니다.", "데이터를 삭제하지 못했습니다."}) {
+    form.Label1.setCaption(text);
+    view->sync();
+    EXPECT_EQ(expectShownTextsFit(notice), 3);
+  }
+}
+
+TEST_F(StateFileWindows, TheQuestionsCloseBoxReturnsToTheMainWindow) {
+  Driver& d = startWithView();
+  d.click("Form1", "Label9");
+  view->sync();
+  QWidget* question = view->formWidget("Form23");
+  ASSERT_NE(question, nullptr);
+  question->close();
+  view->sync();
+  EXPECT_FALSE(d.loaded("Form23"));
+  EXPECT_TRUE(d.program().running());
+  EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+}  // namespace
+}  // namespace tavrinel
