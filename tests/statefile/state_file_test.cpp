@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,24 @@ TEST_F(StateFile, AShortFileKeepsWhatWasReadAndSaysSo) {
     EXPECT_EQ(bool(d.state().WeaponEquipped), c.lines >= 331);
     EXPECT_FALSE(d.state().GemFlag[9]);
   }
+}
+
+TEST_F(StateFile, AFileThatCannotBeReadChangesNothingAndSaysSo) {
+  writeDataFile(test::stateLines({{1, "검사"}}));
+  std::filesystem::permissions(dataFile(), std::filesystem::perms::none);
+  if (std::ifstream(dataFile()).is_open()) {
+    std::filesystem::permissions(dataFile(), std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "the test runs with rights that read any file";
+  }
+  Driver& d = start();
+  d.pick("Form1", "Combo1", 2);  // 역사, chosen while the question waits
+  d.click("Form23", "Command1");
+  std::filesystem::permissions(dataFile(), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(d.loaded("Form23"));
+  ASSERT_EQ(d.messages().size(), 1u);
+  EXPECT_EQ(d.messages()[0], "저장된 정보를 읽지 못했습니다.");
+  EXPECT_EQ(d.caption("Form1", "Combo1"), "역사");
+  EXPECT_TRUE(d.visible("Form1", "Command33"));
 }
 
 TEST_F(StateFile, AnOverlongLineIsCutAndTheRestStillRead) {
