@@ -6,6 +6,8 @@
 #include "pieces/custom_piece_dialog.h"
 #include "pieces/fixed_piece_dialog.h"
 #include "pieces/preset_piece_dialog.h"
+#include "pieces/synthesis_picker.h"
+#include "pieces/synthesis_stones.h"
 #include "sheet/food_dialog.h"
 #include "sheet/form1.h"
 #include "sheet/spare_tooltip.h"
@@ -44,6 +46,8 @@ void registerAllForms(ui::Program& program) {
   add<statefile::Form23>(program);
   add<statefile::Form24>(program);
   add<pieces::Form12>(program);
+  add<pieces::Form13>(program);
+  add<pieces::Form14>(program);
 }
 
 }  // namespace tavrinel

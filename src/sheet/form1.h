@@ -220,6 +220,8 @@ class Form1 : public ui::Form {
   // Weapon slot and gem tooltip (weapon/weapon_slot.cpp).
   void WeaponSlotClick();
   void ShowGemTooltip(const ui::MouseArgs& args);
+  // Synthesis spot (synthesis_spot.cpp).
+  void OpenSynthesis();
 
  private:
   void designFrame();
@@ -238,6 +240,7 @@ class Form1 : public ui::Form {
   void wireAccessories();
   void wireWeapon();
   void wireStateFile();
+  void wireSynthesis();
 };
 
 }  // namespace tavrinel::sheet

@@ -80,6 +80,7 @@ Form1::Form1(ui::Program& program) : ui::Form(program, kName) {
   wireAccessories();
   wireWeapon();
   wireStateFile();
+  wireSynthesis();
 }
 
 void Form1::designFrame() {
