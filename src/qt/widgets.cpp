@@ -1,7 +1,10 @@
 #include "qt/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +267,31 @@ QRect placeOf(const ui::Control& c) {
   return {px(c.left()), px(c.top()), px(c.width()), px(c.height())};
 }
 
+// A label one line high shows a text too wide for it in a smaller font, so that a number in it
+// stays readable whole instead of wrapping onto a line that the label cuts off.
+void fitOneLine(QLabel* w, const QString& caption) {
+  constexpr int kSmallestPixelSize = 8;
+  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+  const QRect inside = w->contentsRect();
+  const auto oneLine = [&](const QFont& font) {
+    const QFontMetrics fm(font);
+    const QRect room(0, 0, inside.width(), 2 * inside.height() + 2 * fm.height());
+    return fm.boundingRect(room, Qt::TextWordWrap, caption).height() <= fm.height();
+  };
+  QFont want = base;
+  if (!caption.contains(QLatin1Char('\n')) && inside.height() < 2 * QFontMetrics(base).height() && !oneLine(base)) {
+    for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+      want.setPixelSize(size);
+      if (oneLine(want)) break;
+    }
+  }
+  if (want == base) {
+    if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont());
+    return;
+  }
+  if (w->font() != want) w->setFont(want);
+}
+
 void applyLabel(QLabel* w, const ui::Control& c) {
   const QString caption = text(c.caption());
   if (w->text() != caption) w->setText(caption);
@@ -271,7 +299,10 @@ void applyLabel(QLabel* w, const ui::Control& c) {
   setColors(w, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
   w->setAutoFillBackground(!c.transparent());
   w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-  if (!c.autoSize()) return;
+  if (!c.autoSize()) {
+    fitOneLine(w, caption);
+    return;
+  }
   // A label that sizes itself to its text.
   const QRect r = placeOf(c);
   const QSize need = w->fontMetrics().size(0, caption) + QSize(2 * w->frameWidth(), 2 * w->frameWidth());

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "board/unequip_piece.h"
+#include "pieces/equip_piece.h"
 #include "pieces/synthesis_picker.h"
 #include "pieces/synthesis_stones.h"
+#include "support/piece_board.h"
 #include "support/temp_folder.h"
 #include "ui/driver.h"
 
@@ -29,28 +32,12 @@ class Synthesis : public ::testing::Test {
   test::TempFolder folder;
   Driver d{folder.path()};
 
-  // Wears a piece of set row `row` in `slot` the way the wearing step leaves the state.
+  // Wears a piece of set row `row` in `slot` with that synthesis maximum and no stats.
   void wear(int slot, int row, int max) {
-    auto& s = d.state();
-    for (int r = 0; r < state::kPieceSets; ++r) {
-      if (!s.SetPieceEquipped[static_cast<std::size_t>(r)][slot]) continue;
-      s.SetPieceEquipped[static_cast<std::size_t>(r)][slot] = false;
-      --s.SetPieceCount[static_cast<std::size_t>(state::setCounterOfRow(r))];
-    }
-    s.SetPieceEquipped[static_cast<std::size_t>(row)][slot] = true;
-    ++s.SetPieceCount[static_cast<std::size_t>(state::setCounterOfRow(row))];
-    s.PieceSynthMax[slot] = static_cast<std::int16_t>(max);
-    for (auto& kind : s.PieceSynth) kind[slot] = 0;
+    pieces::EquipPiece(d.program(), row, slot, static_cast<std::int16_t>(max), {});
   }
   void takeOff(int slot) {
-    auto& s = d.state();
-    for (int r = 0; r < state::kPieceSets; ++r) {
-      if (!s.SetPieceEquipped[static_cast<std::size_t>(r)][slot]) continue;
-      s.SetPieceEquipped[static_cast<std::size_t>(r)][slot] = false;
-      --s.SetPieceCount[static_cast<std::size_t>(state::setCounterOfRow(r))];
-    }
-    s.PieceSynthMax[slot] = 0;
-    for (auto& kind : s.PieceSynth) kind[slot] = 0;
+    for (int row = 0; row < state::kPieceSets; ++row) board::UnequipPiece(d.program(), row, slot);
   }
 
   void openPicker() {
@@ -560,6 +547,78 @@ TEST_F(Synthesis, TheSheetFollowsASynthesisOfEachKind) {
   d.click("Form13", "Command8");
   d.advance(100);
   EXPECT_EQ(d.caption("Form1", "Label63"), "0");
+}
+
+// The whole road: a piece worn from the board, synthesised, undone and taken off again, with the
+// stat sheet following each step.
+TEST_F(Synthesis, APieceWornFromTheBoardIsSynthesisedAndTheSheetFollows) {
+  // 잃어버린 영린족 보패 1번: 명중 98 and 막기 41, synthesis maximum 77.
+  test::clickPiece(d, 1, 4, 1);
+  ASSERT_TRUE(d.visible("Form5"));
+  d.pick("Form5", "List1", 0);
+  d.click("Form5", "Option1");
+  d.pick("Form5", "List2", 0);
+  d.advance(20);
+  d.click("Form5", "Command35");
+  ASSERT_FALSE(d.loaded("Form5"));
+
+  openPicker();
+  EXPECT_TRUE(d.enabled("Form13", "Option1"));
+  for (int n = 2; n <= 8; ++n) EXPECT_FALSE(d.enabled("Form13", option(n))) << n;
+  choose(1);
+  openStones(state::SynthPenetration);
+  d.pick("Form14", "List1", 0);
+  d.advance(10);
+  EXPECT_EQ(d.caption("Form14", "Text1"), "186");
+  EXPECT_EQ(d.caption("Form14", "Label4"), "최대합성치: 77");
+  EXPECT_EQ(d.caption("Form14", "Label3"), "관통 77이(가) 합성됩니다.");
+  d.click("Form14", "Command1");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label37"), "77");  // 관통
+  EXPECT_EQ(d.caption("Form1", "Label38"), "98");  // 명중, the piece's own
+  EXPECT_EQ(d.caption("Form1", "Label13"), "41");  // 막기, the piece's own
+
+  // 대응 replaces 관통 and shows in the 치명타방어 row.
+  openStones(state::SynthCounter);
+  d.click("Form14", "Command1");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label37"), "0");
+  EXPECT_EQ(d.caption("Form1", "Label63"), "77");
+  EXPECT_EQ(d.caption("Form1", "Label62"), "77");
+
+  d.click("Form13", "Command8");
+  EXPECT_EQ(lastMessage(), "1번 보패의 합성을 해제하였습니다.");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label63"), "0");
+
+  // Synthesised again, then taken off from the board: the synthesis goes with the piece, and the
+  // slot can no longer be synthesised.
+  openStones(state::SynthEvasion);
+  d.click("Form14", "Command1");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label43"), "77");
+  test::clickPiece(d, 1, 4, 1);
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label43"), "0");
+  EXPECT_FALSE(d.enabled("Form13", "Option1"));
+  EXPECT_TRUE(chosen(1));
+  EXPECT_FALSE(d.enabled("Form14", "Command1"));
+  EXPECT_EQ(d.caption("Form14", "Label4"), "최대합성치: 0");
+
+  // Another set's piece in the same slot brings its own maximum (바다뱀 보패(최상급) 1번: 82).
+  test::clickPiece(d, 1, 3, 1);
+  d.pick("Form5", "List1", 0);
+  d.click("Form5", "Option1");
+  d.pick("Form5", "List2", 0);
+  d.advance(20);
+  d.click("Form5", "Command35");
+  d.advance(10);
+  EXPECT_TRUE(d.enabled("Form13", "Option1"));
+  EXPECT_TRUE(d.enabled("Form14", "Command1"));
+  EXPECT_EQ(d.caption("Form14", "Label3"), "회피 82이(가) 합성됩니다.");
+  d.click("Form14", "Command1");
+  d.advance(100);
+  EXPECT_EQ(d.caption("Form1", "Label43"), "82");
 }
 
 }  // namespace

@@ -113,6 +113,14 @@ TEST_F(SynthesisView, PreviewLinesAreReadableWhole) {
     EXPECT_LE(need.width(), inside.width());
     EXPECT_LE(need.height(), inside.height());
   }
+  // A short line again gets the window's own font back.
+  auto* maximum = static_cast<QLabel*>(control("Form14", "Label4"));
+  EXPECT_NE(maximum->font(), view->formWidget("Form14")->font());
+  program.state().PieceSynthMax[8] = 77;
+  step(10);
+  EXPECT_EQ(maximum->text(), QString::fromUtf8("최대합성치: 77"));
+  EXPECT_EQ(maximum->font(), view->formWidget("Form14")->font());
+
   // The longer comparison line takes the label's two lines, with no word broken.
   auto* comparison = static_cast<QLabel*>(control("Form14", "Label2"));
   for (const char* text :
