@@ -40,6 +40,17 @@ class Synthesis : public ::testing::Test {
     for (int row = 0; row < state::kPieceSets; ++row) board::UnequipPiece(d.program(), row, slot);
   }
 
+  // Wears piece 1 of a page-1 band from the board with its first main value and its first extra
+  // option's first value.
+  void wearFromBoard(int band) {
+    test::clickPiece(d, 1, band, 1);
+    d.pick("Form5", "List1", 0);
+    d.click("Form5", "Option1");
+    d.pick("Form5", "List2", 0);
+    d.advance(20);
+    d.click("Form5", "Command35");
+  }
+
   void openPicker() {
     d.click("Form1", "Label32");
     d.advance(10);
@@ -553,14 +564,8 @@ TEST_F(Synthesis, TheSheetFollowsASynthesisOfEachKind) {
 // stat sheet following each step.
 TEST_F(Synthesis, APieceWornFromTheBoardIsSynthesisedAndTheSheetFollows) {
   // 잃어버린 영린족 보패 1번: 명중 98 and 막기 41, synthesis maximum 77.
-  test::clickPiece(d, 1, 4, 1);
-  ASSERT_TRUE(d.visible("Form5"));
-  d.pick("Form5", "List1", 0);
-  d.click("Form5", "Option1");
-  d.pick("Form5", "List2", 0);
-  d.advance(20);
-  d.click("Form5", "Command35");
-  ASSERT_FALSE(d.loaded("Form5"));
+  wearFromBoard(4);
+  ASSERT_TRUE(d.state().SetPieceEquipped[0][1]);
 
   openPicker();
   EXPECT_TRUE(d.enabled("Form13", "Option1"));
@@ -606,12 +611,7 @@ TEST_F(Synthesis, APieceWornFromTheBoardIsSynthesisedAndTheSheetFollows) {
   EXPECT_EQ(d.caption("Form14", "Label4"), "최대합성치: 0");
 
   // Another set's piece in the same slot brings its own maximum (바다뱀 보패(최상급) 1번: 82).
-  test::clickPiece(d, 1, 3, 1);
-  d.pick("Form5", "List1", 0);
-  d.click("Form5", "Option1");
-  d.pick("Form5", "List2", 0);
-  d.advance(20);
-  d.click("Form5", "Command35");
+  wearFromBoard(3);
   d.advance(10);
   EXPECT_TRUE(d.enabled("Form13", "Option1"));
   EXPECT_TRUE(d.enabled("Form14", "Command1"));
