@@ -220,6 +220,7 @@ class Form1 : public ui::Form {
   // Weapon slot and gem tooltip (weapon/weapon_slot.cpp).
   void WeaponSlotClick();
   void ShowGemTooltip(const ui::MouseArgs& args);
+
   // Synthesis spot (synthesis_spot.cpp).
   void OpenSynthesis();
 
