@@ -22,6 +22,10 @@ constexpr const char* kSaveFailed = "파일을 저장하지 못했습니다. 프
 constexpr const char* kDeleteFailed = "파일을 삭제하지 못했습니다. 프로그램 폴더에 쓸 수 있는지 확인해주세요.";
 constexpr const char* kReadFailed = "저장된 보패 파일을 읽지 못했습니다.";
 
+// Longer than any text a box can hold, so every saved line comes back whole; a hand-made file
+// with a longer line costs no more than this.
+constexpr std::size_t kMaxLineBytes = 65536;
+
 // The set file's lines: the seven stats 관통 .. 최대생명력 of each tier, the eight synthesis
 // maxima, and last the 치명타방어 of the three tiers.
 constexpr std::array<Control Form12::*, 32> kSetFileLines{
@@ -67,7 +71,8 @@ void Form12::LoadCustomSet() {
     program().messageBox(kNoSavedSet);
     return;
   }
-  const std::optional<std::vector<std::string>> lines = ui::readTextLines(file);
+  // Only the 32 lines of the format are read, whatever else the file holds.
+  const std::optional<std::vector<std::string>> lines = ui::readTextLines(file, kSetFileLines.size(), kMaxLineBytes);
   fillBoxes(*this, kSetFileLines, lines.value_or(std::vector<std::string>{}));
   program().messageBox(lines ? kLoaded : kReadFailed);
 }
@@ -104,7 +109,9 @@ void LoadCustomPieceFields(ui::Program& program, int n) {
   Form12& dialog = program.form<Form12>();
   const auto file = program.path(pieceFile(n));
   std::vector<std::string> lines;
-  if (ui::fileExists(file)) lines = ui::readTextLines(file).value_or(std::vector<std::string>{});
+  // Lines after the eighth are not read.
+  if (ui::fileExists(file))
+    lines = ui::readTextLines(file, kPieceBoxes.box.size(), kMaxLineBytes).value_or(std::vector<std::string>{});
   fillBoxes(dialog, kPieceBoxes.box, lines);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -573,6 +574,36 @@ TEST_F(CustomPiece, OpeningReadsOnlyTheFirstEightLinesAndAcceptsLf) {
   folder.write("save2.sav", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
   open(2);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(box(kPieceBoxes[k]), std::to_string(k + 1)) << kPieceBoxes[k];
+}
+
+// Only the lines of the format are read: a file that goes on far beyond them (here a sparse tail
+// of 64 GiB without a line end) loads at once and fills the boxes from its first lines.
+TEST_F(CustomPiece, FilesAreReadOnlyUpToTheirLastLine) {
+  constexpr std::uintmax_t kHugeTail = std::uintmax_t{64} << 30;
+  struct Case {
+    const char* name;
+    int lines;
+    const char* button;  // nullptr: the board's opening reads the piece file
+    const char* firstBox;
+    const char* lastBox;
+  };
+  const Case cases[] = {
+      {"save3.sav", 8, nullptr, "Text1", "Text38"},
+      {"setsave.sav", 32, "Command4", "Text8", "Text40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    for (int k = 1; k <= c.lines; ++k) bytes += std::to_string(k) + "\r\n";
+    folder.write(c.name, bytes);
+    fs::resize_file(file(c.name), bytes.size() + kHugeTail);
+    open(3);
+    if (c.button) d.click("Form12", c.button);
+    EXPECT_EQ(box(c.firstBox), "1");
+    EXPECT_EQ(box(c.lastBox), std::to_string(c.lines));
+    fs::remove(file(c.name));
+  }
+  EXPECT_EQ(d.messages(), Lines{"보패를 불러왔습니다."});
 }
 
 TEST_F(CustomPiece, ShortOrUnreadablePieceFileFillsWhatItHas) {
