@@ -456,6 +456,9 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
       w->setEditable(true);
       w->setInsertPolicy(QComboBox::NoInsert);
       w->setCompleter(nullptr);
+      // Qt picks the item whose text the edit field holds when the field loses the focus; that is
+      // no choice of the user's, and the text may have been written by code.
+      QObject::disconnect(w->lineEdit(), &QLineEdit::editingFinished, w, nullptr);
       QObject::connect(w, &QComboBox::activated, w, [w](int index) {
         w->input().send([index](ui::Program& p, ui::Control& c) { p.pick(c, index); });
       });

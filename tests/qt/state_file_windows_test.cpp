@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <memory>
 
@@ -94,6 +98,44 @@ TEST_F(StateFileWindows, TheQuestionsCloseBoxReturnsToTheMainWindow) {
   EXPECT_FALSE(d.loaded("Form23"));
   EXPECT_TRUE(d.program().running());
   EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+// The job box that the reload wrote keeps its job when the box loses the focus (as it does when
+// the exit question opens): only picking an item of its list is a job choice, which would take the
+// restored weapon and accessories off before they are saved.
+TEST_F(StateFileWindows, LeavingTheJobBoxIsNoJobChoice) {
+  struct Case {
+    const char* name;
+    bool typed;
+  };
+  for (const Case c : {Case{"written by the reload", false}, Case{"typed", true}}) {
+    SCOPED_TRACE(c.name);
+    writeDataFile(test::stateLines(
+        {{1, c.typed ? "직업" : "검사"}, {266, "True"}, {326, "1"}, {331, "True"}, {332, "1"}, {333, "120.5"}}));
+    Driver& d = startWithView();
+    d.click("Form23", "Command1");
+    d.click("Form1", "Command33");  // a skill on, when the job is shown
+    view->sync();
+    auto* combo = static_cast<QComboBox*>(view->controlWidget("Form1", "Combo1"));
+    ASSERT_NE(combo, nullptr);
+    if (c.typed) {
+      combo->lineEdit()->selectAll();
+      for (const QChar ch : QString::fromUtf8("검사")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(combo->lineEdit(), &press);
+      }
+    }
+    ASSERT_EQ(d.caption("Form1", "Combo1"), "검사");
+    emit combo->lineEdit()->editingFinished();  // what the box sends when it loses the focus
+    view->sync();
+    EXPECT_TRUE(d.state().WeaponEquipped);
+    EXPECT_DOUBLE_EQ(d.state().WeaponAttack, 120.5);
+    EXPECT_TRUE(d.state().AccessoryEquipped[0]);
+    EXPECT_EQ(d.state().AccessoryKind[0], 1);
+    EXPECT_EQ(bool(d.state().DrawStanceOn), !c.typed);
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
