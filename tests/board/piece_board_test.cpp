@@ -78,6 +78,45 @@ class PieceBoardTest : public ::testing::Test {
   Driver d{folder.path()};
 };
 
+// Where every piece button stands: the upper row of a band holds pieces 1 to 4, the lower 5 to 8;
+// pieces 1 and 2 of each band are white.
+TEST_F(PieceBoardTest, ButtonsStandInFourBandsOfTwoRows) {
+  const int columns[4] = {7320, 8160, 9000, 9840};
+  const int rowTops[4][2] = {{1800, 2640}, {3480, 4310}, {5130, 5970}, {6800, 7620}};
+  for (int band = 1; band <= 4; ++band) {
+    for (int piece = 1; piece <= 8; ++piece) {
+      SCOPED_TRACE(pieceButton(band, piece));
+      const ui::Control& b = *d.control("Form1", pieceButton(band, piece));
+      EXPECT_EQ(b.rect(), (ui::Rect{columns[(piece - 1) % 4], rowTops[band - 1][(piece - 1) / 4], 770, 770}));
+      EXPECT_TRUE(b.graphical());
+      EXPECT_EQ(b.caption(), "");
+      EXPECT_EQ(b.backColor() == ui::kWhite, piece <= 2);
+    }
+  }
+  struct Row {
+    const char* control;
+    ui::Rect place;
+    const char* caption;
+  };
+  const Row rows[] = {
+      {"Command39", {8280, 1320, 1335, 375}, "보패 전부 탈착"},
+      {"Label61", {9960, 1395, 255, 375}, "1"},
+      {"Command38", {10200, 1320, 255, 375}, "<"},
+      {"Command37", {10440, 1320, 255, 375}, ">"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.control);
+    EXPECT_EQ(d.place("Form1", r.control), r.place);
+    EXPECT_EQ(d.caption("Form1", r.control), r.caption);
+  }
+  for (const char* button : {"Command39", "Command38", "Command37"}) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(d.control("Form1", button)->graphical());
+    EXPECT_EQ(d.control("Form1", button)->backColor(), (ui::Color{192, 192, 255}));
+  }
+  EXPECT_TRUE(d.control("Form1", "Label61")->transparent());
+}
+
 TEST_F(PieceBoardTest, StartsOnPageOneWithItsPictures) {
   expectPage(1);
 }
