@@ -3,6 +3,9 @@
 #include "accessories/accessory_dialog.h"
 #include "accessories/faction_dialog.h"
 #include "accessories/shark_dialog.h"
+#include "help/about_box.h"
+#include "help/help_menu.h"
+#include "help/help_pages.h"
 #include "pieces/custom_piece_dialog.h"
 #include "pieces/fixed_piece_dialog.h"
 #include "pieces/preset_piece_dialog.h"
@@ -48,6 +51,12 @@ void registerAllForms(ui::Program& program) {
   add<pieces::Form12>(program);
   add<pieces::Form13>(program);
   add<pieces::Form14>(program);
+  add<help::Form7>(program);
+  add<help::Form8>(program);
+  add<help::Form9>(program);
+  add<help::Form11>(program);
+  add<help::Form15>(program);
+  add<help::Form17>(program);
 }
 
 }  // namespace tavrinel

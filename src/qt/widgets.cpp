@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTextOption>
 
+#include "qt/design_pictures.h"
+
 namespace tavrinel::qt::detail {
 
 namespace {
@@ -259,7 +261,7 @@ using ComboWidget = Bound<QComboBox>;
 using TextWidget = Bound<QLineEdit>;
 
 QPixmap pictureOf(Session& session, const ui::Control& c) {
-  if (c.picture().empty()) return {};
+  if (c.picture().empty()) return designPicture(c);
   return session.pictures().get(session.program().path(c.picture()));
 }
 
@@ -317,6 +319,10 @@ void applyPicture(Session& session, QLabel* w, const ui::Control& c) {
     w->setPixmap(picture);
   w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  // A bordered image box is its picture's size plus two pixels a side: one for the frame line, one
+  // of space, so the frame never covers the picture's edge.
+  const int inset = c.border() && c.kind() == ui::Kind::Image ? 1 : 0;
+  w->setContentsMargins(inset, inset, inset, inset);
   if (c.kind() == ui::Kind::Image) {
     w->setScaledContents(c.stretch());
     w->setAutoFillBackground(false);

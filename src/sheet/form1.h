@@ -224,6 +224,9 @@ class Form1 : public ui::Form {
   // Synthesis spot (synthesis_spot.cpp).
   void OpenSynthesis();
 
+  // Help spot (help/open_help.cpp).
+  void OpenHelp();
+
  private:
   void designFrame();
   void designEquipment();
@@ -242,6 +245,7 @@ class Form1 : public ui::Form {
   void wireWeapon();
   void wireStateFile();
   void wireSynthesis();
+  void wireHelp();
 };
 
 }  // namespace tavrinel::sheet

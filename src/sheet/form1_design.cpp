@@ -81,6 +81,7 @@ Form1::Form1(ui::Program& program) : ui::Form(program, kName) {
   wireWeapon();
   wireStateFile();
   wireSynthesis();
+  wireHelp();
 }
 
 void Form1::designFrame() {

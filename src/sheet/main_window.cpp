@@ -1,5 +1,6 @@
 // The main window's own handlers: start-up, dragging by the top strip and the hover panel.
 #include "sheet/form1.h"
+#include "sheet/spare_tooltip.h"
 #include "sheet/tooltip_panel.h"
 
 namespace tavrinel::sheet {
@@ -59,6 +60,12 @@ void ShowTooltipPanel(ui::Control& panel, ui::Control& label, const TooltipPanel
 void HideBoardTooltip(ui::Program& program) {
   if (ui::Form* f = program.loadedForm(Form1::kName)) static_cast<Form1*>(f)->Picture1.setVisible(false);
   for (int n = 1; n <= state::kSlots; ++n) program.state().BoardHoverFlag[n] = false;
+}
+
+void HideBoardTooltipAndSpare(ui::Program& program) {
+  HideBoardTooltip(program);
+  program.unload(Form16::kName);
+  for (int i = 0; i < 6; ++i) program.state().AccessoryHoverFlag[i] = false;
 }
 
 }  // namespace tavrinel::sheet

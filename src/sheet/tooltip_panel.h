@@ -28,4 +28,8 @@ void ShowTooltipPanel(ui::Control& panel, ui::Control& label, const TooltipPanel
 // hover flags. Does nothing to a main window that is not loaded.
 void HideBoardTooltip(ui::Program& program);
 
+// The wider hide of some windows: HideBoardTooltip, and also unloads the spare tooltip window
+// (Form16) and clears the hover flags of the accessory dialog's first six preset pictures.
+void HideBoardTooltipAndSpare(ui::Program& program);
+
 }  // namespace tavrinel::sheet

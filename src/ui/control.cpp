@@ -87,8 +87,10 @@ void Control::loadPicture(std::string_view programPath) {
   if (kind_ != Kind::Image || stretch_ || picture_.empty()) return;
   Program& p = form_.program();
   if (auto size = p.host().pictureSize(p.path(picture_))) {
-    setWidth(size->width * kTwipsPerPixel);
-    setHeight(size->height * kTwipsPerPixel);
+    // A single-line border stands around the picture and adds to the box's size.
+    const int frame = border_ ? kImageBorderTwips : 0;
+    setWidth(size->width * kTwipsPerPixel + frame);
+    setHeight(size->height * kTwipsPerPixel + frame);
   }
 }
 

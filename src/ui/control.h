@@ -98,7 +98,8 @@ class Control {
   void setRect(Rect r);
 
   // The picture is the program path it was loaded from ("\image\set3.gif"), empty for none.
-  // An image box that is not stretched takes the picture's size when the picture can be read.
+  // An image box that is not stretched takes the picture's size (plus its border) when the picture
+  // can be read.
   [[nodiscard]] const std::string& picture() const { return picture_; }
   void loadPicture(std::string_view programPath);
   void clearPicture() { loadPicture({}); }

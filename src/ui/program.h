@@ -18,6 +18,8 @@
 namespace tavrinel::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
+// What a single-line border adds to an image box that takes its picture's size, both sides together.
+inline constexpr int kImageBorderTwips = 60;
 
 class Program {
  public:
