@@ -322,7 +322,7 @@ void applyPicture(Session& session, QLabel* w, const ui::Control& c) {
   // A bordered image box is its picture's size plus two pixels a side: one for the frame line, one
   // of space, so the frame never covers the picture's edge.
   const int inset = c.border() && c.kind() == ui::Kind::Image ? 1 : 0;
-  w->setContentsMargins(inset, inset, inset, inset);
+  w->setMargin(inset);
   if (c.kind() == ui::Kind::Image) {
     w->setScaledContents(c.stretch());
     w->setAutoFillBackground(false);

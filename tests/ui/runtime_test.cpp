@@ -746,6 +746,19 @@ TEST(Pictures, KeepThePathAndSizeTheImageOnlyWhenReadable) {
   }
 }
 
+TEST(Pictures, ABorderedImageTakesThePicturesSizePlusItsBorder) {
+  World w;
+  w.folder.write("image/작은 그림.gif", bytes(kGif20x10));
+  Probe& probe = w.shown<Probe>();
+  probe.Image1.setBorder(true);
+  probe.Image1.loadPicture("\\image\\작은 그림.gif");
+  EXPECT_EQ(probe.Image1.rect(), (Rect{4500, 100, 300 + kImageBorderTwips, 150 + kImageBorderTwips}));
+  // A stretched image keeps its size, border or not.
+  probe.Image2.setBorder(true);
+  probe.Image2.loadPicture("\\image\\작은 그림.gif");
+  EXPECT_EQ(probe.Image2.rect(), (Rect{4500, 500, 300, 300}));
+}
+
 TEST(Places, CentredFormIsCentredOnItsFirstShowOnly) {
   World w;
   Other& centred = w.program.form<Other>();
