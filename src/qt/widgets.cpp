@@ -319,9 +319,9 @@ void applyPicture(Session& session, QLabel* w, const ui::Control& c) {
     w->setPixmap(picture);
   w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-  // A bordered image box is its picture's size plus two pixels a side: one for the frame line, one
-  // of space, so the frame never covers the picture's edge.
-  const int inset = c.border() && c.kind() == ui::Kind::Image ? 1 : 0;
+  // A bordered image box that takes its picture's size is two pixels a side larger: one for the
+  // frame line, one of space, so the frame never covers the picture's edge.
+  const int inset = c.border() && c.kind() == ui::Kind::Image && !c.stretch() ? 1 : 0;
   w->setMargin(inset);
   if (c.kind() == ui::Kind::Image) {
     w->setScaledContents(c.stretch());
