@@ -13,15 +13,20 @@ const HelpPage* findHelpPage(std::string_view window, int page) {
 }
 
 const HelpWindowLayout& layoutOf(std::string_view window) {
-  const HelpWindowLayout* layout = findHelpWindow(window);
-  return *layout;
+  return *findHelpWindow(window);
 }
 
 constexpr int kButtonHeight = 615;
+
+constexpr bool hasLayout(std::string_view window) {
+  for (const HelpWindowLayout& layout : HelpWindowTable)
+    if (layout.window == window) return true;
+  return false;
+}
 }  // namespace
 
-static_assert(findHelpWindow(Form9::kName) && findHelpWindow(Form11::kName) && findHelpWindow(Form15::kName) &&
-              findHelpWindow(Form17::kName));
+static_assert(hasLayout(Form9::kName) && hasLayout(Form11::kName) && hasLayout(Form15::kName) &&
+              hasLayout(Form17::kName));
 
 PagedHelpWindow::PagedHelpWindow(ui::Program& program, const HelpWindowLayout& layout)
     : ui::Form(program, std::string(layout.window)), layout_(layout) {
