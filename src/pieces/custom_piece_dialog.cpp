@@ -5,7 +5,6 @@
 #include "board/open_piece_dialog.h"
 #include "pieces/equip_piece.h"
 #include "pieces/preset_piece_table.h"
-#include "sheet/spare_tooltip.h"
 #include "sheet/tooltip_panel.h"
 #include "ui/numtext.h"
 
@@ -126,9 +125,7 @@ void Form12::CancelCustomPiece() {
 }
 
 void Form12::HideBoardTooltip() {
-  sheet::HideBoardTooltip(program());
-  program().unload(sheet::Form16::kName);
-  for (int i = 0; i < 6; ++i) program().state().AccessoryHoverFlag[static_cast<std::size_t>(i)] = false;
+  sheet::HideBoardTooltipAndSpare(program());
 }
 
 }  // namespace tavrinel::pieces
