@@ -1,5 +1,7 @@
 #include "sheet/food_dialog.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "ui/numtext.h"
@@ -76,12 +78,14 @@ void Form25::CloseDialog() {
   program().unload(*this);
 }
 
-// An empty box means no bonus; anything else must be one number as a whole.
+// An empty box means no bonus; anything else must be one number as a whole. A number too large
+// for a double ("1e999") reads as the largest one and is no number either.
 std::optional<double> Form25::readNumberBox(const ui::Control& label, const ui::Control& box) {
   if (isBlank(box.text())) return 0.0;
   const std::optional<double> value = ui::wholeNumber(box.text());
-  if (!value) program().messageBox(label.caption() + "에 숫자를 입력해주세요.");
-  return value;
+  if (value && std::abs(*value) < std::numeric_limits<double>::max()) return value;
+  program().messageBox(label.caption() + "에 숫자를 입력해주세요.");
+  return std::nullopt;
 }
 
 std::optional<std::int16_t> Form25::readInt16Box(const ui::Control& label, const ui::Control& box) {

@@ -19,9 +19,15 @@ Form22::Form22(ui::Program& program) : ui::Form(program, kName) {
   Command1.onClick = [this] { ApplyTargetInput(); };
 }
 
-// Any text is accepted: the leading number counts, and a text without one gives 0.
+// The leading number counts, and a text without one gives 0. A rate outside 0 to 100 is no
+// target: the window stays open and nothing is stored.
 void Form22::ApplyTargetInput() {
-  program().state().TargetDamageReduction = ui::leadingNumber(Text1.text());
+  const double rate = ui::leadingNumber(Text1.text());
+  if (!(rate >= 0.0 && rate <= 100.0)) {
+    program().messageBox("몬스터 피해감소율은 0부터 100까지 입력해주세요.");
+    return;
+  }
+  program().state().TargetDamageReduction = rate;
   program().unload(*this);
 }
 

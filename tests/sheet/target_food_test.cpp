@@ -55,7 +55,9 @@ TEST_F(TargetFood, TargetInputStoresTheLeadingNumberAndCloses) {
     double expected;
   };
   const Case cases[] = {
-      {"12.5", 12.5}, {"", 0}, {"abc", 0}, {" 7.25x", 7.25}, {"-3", -3}, {"150", 150}, {"  .5 % ", 0.5}, {"x12", 0},
+      {"12.5", 12.5}, {"", 0},  {"abc", 0},   {" 7.25x", 7.25}, {"  .5 % ", 0.5},
+      {"x12", 0},     {"0", 0}, {"100", 100}, {"100abc", 100},  {"-0", 0},
+
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -68,6 +70,28 @@ TEST_F(TargetFood, TargetInputStoresTheLeadingNumberAndCloses) {
     EXPECT_FALSE(d.loaded("Form22"));
     EXPECT_EQ(d.state().TargetDamageReduction, c.expected);
   }
+}
+
+TEST_F(TargetFood, TargetInputRefusesARateOutsideZeroToHundred) {
+  const char* const texts[] = {"-3", "150", "1e3", "99999", "100.001", "-0.5", "1e999", "-1e999", " 101 %"};
+  d.click("Form1", "Command40");
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    d.click("Form1", "Command42");
+    d.type("Form22", "Text1", text);
+    const std::size_t shown = d.messages().size();
+    d.click("Form22", "Command1");
+    ASSERT_EQ(d.messages().size(), shown + 1);
+    EXPECT_EQ(d.messages().back(), "몬스터 피해감소율은 0부터 100까지 입력해주세요.");
+    EXPECT_TRUE(d.visible("Form22"));
+    EXPECT_EQ(d.caption("Form22", "Text1"), text);
+    EXPECT_EQ(d.state().TargetDamageReduction, 10.7);
+  }
+  // Corrected, the same window stores the rate and closes.
+  d.type("Form22", "Text1", "55.5");
+  d.click("Form22", "Command1");
+  EXPECT_FALSE(d.loaded("Form22"));
+  EXPECT_EQ(d.state().TargetDamageReduction, 55.5);
 }
 
 TEST_F(TargetFood, TargetInputWindowStandsAtItsDesignPlace) {
@@ -183,6 +207,8 @@ TEST_F(TargetFood, BadFoodInputStoresNothingAndNamesTheBox) {
       {"Text2", "-", "방어 증가량에 숫자를 입력해주세요."},
       {"Text3", "900 5", "생명 증가량에 숫자를 입력해주세요."},
       {"Text3", "생명", "생명 증가량에 숫자를 입력해주세요."},
+      {"Text3", "1e999", "생명 증가량에 숫자를 입력해주세요."},
+      {"Text3", "-1e400", "생명 증가량에 숫자를 입력해주세요."},
       {"Text1", "32767.5", "치명 증가량은 -32768부터 32767까지 입력해주세요."},
       {"Text1", "1e9", "치명 증가량은 -32768부터 32767까지 입력해주세요."},
       {"Text2", "-32769", "방어 증가량은 -32768부터 32767까지 입력해주세요."},
