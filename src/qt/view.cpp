@@ -1,12 +1,11 @@
 #include "qt/view.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <algorithm>
 
 #include "qt/form_window.h"
 #include "qt/session.h"
+#include "qt/text.h"
 #include "qt/widgets.h"
 
 namespace tavrinel::qt {
@@ -285,11 +284,7 @@ void Session::restack(FormState& fs) {
 }  // namespace detail
 
 void useHangulFont() {
-  QFont font = QApplication::font();
-  if (QFontDatabase::families().contains(QStringLiteral("NanumGothic"))) font.setFamily(QStringLiteral("NanumGothic"));
-  // The windows were designed for a 12-pixel user-interface font.
-  font.setPixelSize(12);
-  QApplication::setFont(font);
+  QApplication::setFont(programFont());
 }
 
 struct View::Impl {

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextOption>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "qt/text.h"
 
 #include "qt/design_pictures.h"
 
@@ -190,12 +193,15 @@ class LabelWidget : public Bound<QLabel> {
     // Korean words longer than the label break between syllables, as the windows were laid out for.
     QPainter p(this);
     drawFrame(&p);
-    QTextOption option(alignment());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(QRectF(contentsRect()), text(), option);
+    const QRect area = contentsRect();
+    drawCaption(p, breakCaption(text(), fontMetrics(), area.width()), area, alignment());
   }
 };
+
+QRect graphicalCaptionArea(const QRect& button) {
+  return button.adjusted(2, 0, -2, -1);
+}
 
 // A graphical button draws its back colour, its picture centred and its caption at the bottom.
 class ButtonWidget : public Bound<QPushButton> {
@@ -224,8 +230,12 @@ class ButtonWidget : public Bound<QPushButton> {
       p.drawPixmap((r.width() - picture_.width()) / 2, (r.height() - picture_.height()) / 2, picture_);
     if (!text().isEmpty()) {
       p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
-      const Qt::Alignment where = picture_.isNull() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom);
-      p.drawText(r.adjusted(2, 0, -2, -1), static_cast<int>(where), text());
+      // Centred, or at the bottom under a picture.
+      const QRect area = graphicalCaptionArea(r);
+      const CaptionLines caption = breakCaption(text(), fontMetrics(), area.width());
+      const int spare = area.height() - caption.height();
+      const QRect at = area.adjusted(0, picture_.isNull() ? spare / 2 : spare, 0, 0);
+      drawCaption(p, caption, at, Qt::AlignHCenter);
     }
     const bool down = isDown();
     const QColor light(255, 255, 255);
@@ -488,6 +498,25 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
       return nullptr;
   }
   return nullptr;
+}
+
+QRect captionArea(const ui::Control& c, const QWidget* w) {
+  switch (c.kind()) {
+    case ui::Kind::Label:
+      return static_cast<const QLabel*>(w)->contentsRect();
+    case ui::Kind::CommandButton:
+    case ui::Kind::OptionButton: {
+      if (c.kind() == ui::Kind::CommandButton && c.graphical()) return graphicalCaptionArea(w->rect());
+      QStyleOptionButton option;
+      option.initFrom(w);
+      option.text = static_cast<const QAbstractButton*>(w)->text();
+      const bool push = c.kind() == ui::Kind::CommandButton;
+      return w->style()->subElementRect(push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option,
+                                        w);
+    }
+    default:
+      return w->rect();
+  }
 }
 
 void applyControl(Session& session, ControlView& view) {

@@ -1,6 +1,7 @@
 #pragma once
 // The widget of each kind of control: created once per control, brought up to date whenever the
 // control's revision changes.
+#include <QRect>
 #include <memory>
 
 #include "qt/session.h"
@@ -12,6 +13,9 @@ namespace tavrinel::qt::detail {
 // The widget for the control, a child of `parent`; nullptr for a timer.
 QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>& form, ControlView& view,
                              QWidget* parent);
+
+// Where the control's widget lays out its caption, in the widget's coordinates.
+QRect captionArea(const ui::Control& c, const QWidget* w);
 
 // Shows the control's current properties.
 void applyControl(Session& session, ControlView& view);

@@ -31,6 +31,12 @@ bool Program::knowsForm(std::string_view name) const {
   return factories_.find(name) != factories_.end();
 }
 
+std::vector<std::string> Program::formNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  return names;
+}
+
 Form* Program::loadedForm(std::string_view name) const {
   for (const auto& f : loaded_)
     if (f->name() == name) return f.get();

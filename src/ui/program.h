@@ -41,6 +41,8 @@ class Program {
   // Form registry. Touching a form that is not loaded creates it and runs its load step.
   void registerForm(std::string name, Factory factory);
   [[nodiscard]] bool knowsForm(std::string_view name) const;
+  // The names of every registered form, in name order.
+  [[nodiscard]] std::vector<std::string> formNames() const;
   Form& form(std::string_view name);
   template <class T>
   T& form() {
