@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "qt/text.h"
 
@@ -73,6 +76,11 @@ class ControlInput {
 
   void send(const std::function<void(ui::Program&, ui::Control&)>& event) {
     session_.input(*form_, &view_, [&] { event(session_.program(), *view_.control); });
+  }
+
+  // Shows the runtime's state again once Qt has finished its own change of the widget.
+  void restoreLater(QWidget* widget) {
+    QTimer::singleShot(0, widget, [this] { session_.input(*form_, &view_, [] {}); });
   }
 
   void mouse(QWidget* self, QWidget* origin, QMouseEvent* e) {
@@ -265,9 +273,107 @@ class OptionWidget : public Bound<QRadioButton> {
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// Qt changes a list's or combo's choice in more ways than the classic toolkit raises a Click for:
+// a list makes its first row current when Tab gives it focus, a combo takes Return, leaving the
+// box and the wheel as picks. A choice counts only while the user's own pick is under way; any
+// other change is undone by showing the runtime's state again.
+class PickGuard {
+ public:
+  class Scope {
+   public:
+    explicit Scope(PickGuard& guard) : guard_(guard), was_(guard.picking_) { guard_.picking_ = true; }
+    ~Scope() { guard_.picking_ = was_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    PickGuard& guard_;
+    bool was_;
+  };
+  [[nodiscard]] bool picking() const { return picking_; }
+
+ private:
+  bool picking_ = false;
+};
+
+bool isNavigationKey(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return !(e->modifiers() & Qt::AltModifier);
+    default:
+      return false;
+  }
+}
+
+// A list: a click on an item, a drag over the items and the keys pick.
+class ListWidget : public Bound<QListWidget> {
+ public:
+  using Bound::Bound;
+  PickGuard& guard() { return guard_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    const PickGuard::Scope pick(guard_);
+    QListWidget::mousePressEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const PickGuard::Scope pick(guard_);
+    QListWidget::mouseMoveEvent(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    // Tab and the like only move the focus; letters jump to an item as the keys do.
+    const PickGuard::Scope pick(guard_);
+    QListWidget::keyPressEvent(e);
+  }
+
+ private:
+  PickGuard guard_;
+};
+
+// A combo box: an item picked from its open list, or the arrow keys while it has the focus.
+class ComboWidget : public Bound<QComboBox> {
+ public:
+  using Bound::Bound;
+  PickGuard& guard() { return guard_; }
+
+  void showPopup() override {
+    listOpen_ = true;
+    QComboBox::showPopup();
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    // The pick from the list is reported right after the list closes.
+    QTimer::singleShot(0, this, [this] { listOpen_ = false; });
+  }
+  [[nodiscard]] bool picking() const { return listOpen_ || guard_.picking(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      e->ignore();
+      return;
+    }
+    if (!isNavigationKey(e)) {
+      QComboBox::keyPressEvent(e);
+      return;
+    }
+    const PickGuard::Scope pick(guard_);
+    QComboBox::keyPressEvent(e);
+  }
+  // The wheel does not turn a closed box.
+  void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
+ private:
+  PickGuard guard_;
+  bool listOpen_ = false;
+};
+
 using FrameWidget = Bound<QGroupBox>;
-using ListWidget = Bound<QListWidget>;
-using ComboWidget = Bound<QComboBox>;
 using TextWidget = Bound<QLineEdit>;
 
 QPixmap pictureOf(Session& session, const ui::Control& c) {
@@ -462,6 +568,10 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
       auto* w = new ListWidget(input(false), parent);
       w->setSelectionMode(QAbstractItemView::SingleSelection);
       QObject::connect(w, &QListWidget::currentRowChanged, w, [w](int row) {
+        if (!w->guard().picking()) {
+          w->input().restoreLater(w);
+          return;
+        }
         if (row >= 0) w->input().send([row](ui::Program& p, ui::Control& c) { p.pick(c, row); });
       });
       bindParts(w);
@@ -476,6 +586,10 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
       // no choice of the user's, and the text may have been written by code.
       QObject::disconnect(w->lineEdit(), &QLineEdit::editingFinished, w, nullptr);
       QObject::connect(w, &QComboBox::activated, w, [w](int index) {
+        if (!w->picking()) {
+          w->input().restoreLater(w);
+          return;
+        }
         w->input().send([index](ui::Program& p, ui::Control& c) { p.pick(c, index); });
       });
       QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [w](const QString& t) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -239,7 +240,10 @@ TEST_F(ViewTest, AClickOnAButtonReachesTheRuntime) {
 
 TEST_F(ViewTest, ChoosingAJobShowsTheSkillButtonsAndTheirClicksToggleSkills) {
   auto* combo = static_cast<QComboBox*>(main("Combo1"));
-  emit combo->activated(3);  // the user picks "암살자"
+  // The user picks "암살자" from the open list.
+  combo->showPopup();
+  combo->view()->setCurrentIndex(combo->model()->index(3, 0));
+  QTest::keyClick(combo->view(), Qt::Key_Return);
   EXPECT_EQ(window().Combo1.text(), "암살자");
   EXPECT_EQ(combo->currentText(), QString::fromUtf8("암살자"));
   QWidget* skill = main("Command33");
@@ -438,7 +442,7 @@ TEST_F(ViewTest, PickingAListItemReachesTheRuntime) {
   auto* list = static_cast<QListWidget*>(control("Form25", "List1"));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->count(), 33);
-  list->setCurrentRow(0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   EXPECT_EQ(program.loadedForm("Form25")->find("List1")->listIndex(), 0);
   EXPECT_EQ(static_cast<QLineEdit*>(control("Form25", "Text2"))->text(), "185");
   EXPECT_EQ(static_cast<QLineEdit*>(control("Form25", "Text3"))->text(), "1853");
