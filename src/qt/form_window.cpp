@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "qt/background.h"
 #include "sheet/form1.h"
@@ -62,6 +63,14 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   session_.windowMoved(*state_);
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // No window of the program has a minimise button: one that a window manager offers anyway
+  // must not hide the window out of the program's reach.
+  if (e->type() == QEvent::WindowStateChange && isMinimized())
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -26,11 +26,11 @@ std::optional<ui::PixelSize> QtHost::pictureSize(const std::filesystem::path& fi
   return ui::PixelSize{size.width(), size.height()};
 }
 
-ui::PixelSize QtHost::screenSize() {
+ui::PixelRect QtHost::workArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {1920, 1080};
+  if (!screen) return {0, 0, 1920, 1080};
   const QRect area = screen->availableGeometry();
-  return {area.width(), area.height()};
+  return {area.left(), area.top(), area.width(), area.height()};
 }
 
 }  // namespace tavrinel::qt

@@ -11,7 +11,7 @@ class QtHost : public ui::Host {
  public:
   void messageBox(const std::string& text) override;
   std::optional<ui::PixelSize> pictureSize(const std::filesystem::path& file) override;
-  ui::PixelSize screenSize() override;
+  ui::PixelRect workArea() override;
 
   // Runs before a message box opens, so the windows show what the handler has written so far.
   void setBeforeMessage(std::function<void()> fn) { beforeMessage_ = std::move(fn); }

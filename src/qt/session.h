@@ -83,6 +83,9 @@ class Session {
   void createControls(const std::shared_ptr<FormState>& fs);
   void applyOwner(FormState& fs);
   void applyPlace(FormState& fs);
+  // A window that opens with its frame outside the screen's work area is moved into it.
+  void keepOnScreen(FormState& fs);
+  static void unminimize(QWidget& window);
   static void restack(FormState& fs);
   void retire(FormState& fs);
   [[nodiscard]] FormState* find(const ui::Form* form) const;

@@ -1,9 +1,12 @@
 #include "qt/view.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "qt/form_window.h"
+#include "qt/placement.h"
 #include "qt/session.h"
 #include "qt/text.h"
 #include "qt/widgets.h"
@@ -13,6 +16,20 @@ namespace tavrinel::qt {
 namespace detail {
 
 namespace {
+// The frame the window system puts around a window, once it is known; before the window is first
+// shown, a title strip and thin edges of the usual size.
+QMargins frameOf(const ui::Form& f, const QWidget& window) {
+  if (f.border() == ui::Border::None) return {};
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  if (outer != inner)
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+  constexpr int kEdge = 4;
+  constexpr int kTitle = 28;
+  return {kEdge, kTitle, kEdge, kEdge};
+}
+
 // Ticks missed while the program stood still (a message box, a suspended machine) are not all
 // replayed: the classic toolkit's timers coalesce them too.
 constexpr qint64 kMaxStepMs = 250;
@@ -187,8 +204,12 @@ void Session::syncWindows() {
                    [](const FormState* a, const FormState* b) { return ownerDepth(*a->form) < ownerDepth(*b->form); });
   for (FormState* fs : ownersFirst) {
     applyOwner(*fs);
+    const bool opening = fs->form->visible() && !fs->window->isVisible();
+    if (opening) keepOnScreen(*fs);
     applyPlace(*fs);
     fs->window->setVisible(fs->form->visible());
+    // A window the window manager minimised comes back when the program shows it.
+    if (opening || shows_ != program_.shows()) unminimize(*fs->window);
   }
   // Raising only on a change leaves alone the stacking that the user's own clicks made.
   // A show of the form already in front raises it again: the user may have clicked another window.
@@ -228,6 +249,22 @@ void Session::applyOwner(FormState& fs) {
   fs.window->setParent(owner, flags);
   fs.parent = owner;
   fs.geometry.reset();
+}
+
+void Session::keepOnScreen(FormState& fs) {
+  ui::Form& f = *fs.form;
+  const QRect client(px(f.left()), px(f.top()), px(f.clientWidth()), px(f.clientHeight()));
+  const QScreen* screen = QGuiApplication::screenAt(client.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect place = placeInside(client, frameOf(f, *fs.window), screen->availableGeometry());
+  if (place == client) return;
+  // As if the window system had put it there.
+  program_.formMoved(f, place.left() * ui::kTwipsPerPixel, place.top() * ui::kTwipsPerPixel);
+}
+
+void Session::unminimize(QWidget& window) {
+  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
 void Session::applyPlace(FormState& fs) {

@@ -65,9 +65,13 @@ void Program::placeOnFirstShow(Form& f) {
   if (f.placed_) return;
   f.placed_ = true;
   if (f.startPosition() != StartPosition::CenterScreen) return;
-  PixelSize screen = host_.screenSize();
-  f.move((screen.width * kTwipsPerPixel - f.clientWidth()) / 2,
-         (screen.height * kTwipsPerPixel - f.clientHeight()) / 2);
+  // Centred in the work area; a window taller or wider than the area keeps its top-left corner
+  // (and the main window its drag strip) inside it.
+  const PixelRect area = host_.workArea();
+  const int areaLeft = area.left * kTwipsPerPixel;
+  const int areaTop = area.top * kTwipsPerPixel;
+  f.move(std::max(areaLeft, areaLeft + (area.width * kTwipsPerPixel - f.clientWidth()) / 2),
+         std::max(areaTop, areaTop + (area.height * kTwipsPerPixel - f.clientHeight()) / 2));
 }
 
 void Program::show(Form& f, Form* owner) {
