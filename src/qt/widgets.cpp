@@ -476,7 +476,10 @@ void applyKind(Session& session, ControlView& view) {
     }
     case ui::Kind::OptionButton: {
       auto* o = static_cast<OptionWidget*>(w);
-      o->setText(text(c.caption()));
+      // A button laid out as a bare circle has no room for its caption and shows none.
+      const QString caption = text(c.caption());
+      const bool room = captionArea(c, o).width() >= o->fontMetrics().horizontalAdvance(caption.left(1));
+      o->setText(room ? caption : QString());
       o->setChecked(c.value());
       setColors(o, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
       o->setAutoFillBackground(true);

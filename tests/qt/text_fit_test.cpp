@@ -2,6 +2,7 @@
 // hold, fits its control as the view draws it: no cut digit, no line below the bottom edge.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -123,8 +124,12 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
       switch (c->kind()) {
         case ui::Kind::Label:
         case ui::Kind::CommandButton:
-        case ui::Kind::OptionButton:
           expectFits(form, *c, c->caption());
+          ++checked;
+          break;
+        case ui::Kind::OptionButton:
+          // A button laid out as a bare circle shows no caption.
+          expectFits(form, *c, static_cast<const QAbstractButton*>(w)->text().toStdString());
           ++checked;
           break;
         case ui::Kind::ListBox:
