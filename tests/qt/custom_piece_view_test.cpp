@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <memory>
 #include <string>
 
@@ -74,7 +76,14 @@ TEST_F(CustomPieceView, StandsAtItsPlaceAsAToolWindowWithoutCloseBox) {
   QWidget* w = view->formWidget("Form12");
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->geometry(), QRect(292, 378, 663, 336));
+  // At its design place, or moved just inside a screen too small for it (the offscreen one).
+  const QRect design(292, 378, 663, 336);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(w->size(), design.size());
+  if (area.contains(design.marginsAdded({4, 28, 4, 4})))
+    EXPECT_EQ(w->geometry(), design);
+  else
+    EXPECT_TRUE(area.contains(w->geometry()));
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
   EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("기타 보패 5번"));
