@@ -393,8 +393,8 @@ void fitOneLine(QLabel* w, const QString& caption) {
   const QRect inside = w->contentsRect();
   const auto oneLine = [&](const QFont& font) {
     const QFontMetrics fm(font);
-    const QRect room(0, 0, inside.width(), 2 * inside.height() + 2 * fm.height());
-    return fm.boundingRect(room, Qt::TextWordWrap, caption).height() <= fm.height();
+    return breakCaption(caption, fm, inside.width()).lines.size() == 1 &&
+           fm.horizontalAdvance(caption) <= inside.width();
   };
   QFont want = base;
   if (!caption.contains(QLatin1Char('\n')) && inside.height() < 2 * QFontMetrics(base).height() && !oneLine(base)) {
@@ -404,7 +404,11 @@ void fitOneLine(QLabel* w, const QString& caption) {
     }
   }
   if (want == base) {
-    if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont());
+    // Back to the window's own font.
+    if (w->testAttribute(Qt::WA_SetFont)) {
+      w->setFont(QFont());
+      w->setAttribute(Qt::WA_SetFont, false);
+    }
     return;
   }
   if (w->font() != want) w->setFont(want);

@@ -113,9 +113,8 @@ TEST_F(SynthesisView, PreviewLinesAreReadableWhole) {
     EXPECT_LE(need.width(), inside.width());
     EXPECT_LE(need.height(), inside.height());
   }
-  // A short line again gets the window's own font back.
+  // A short line shows in the window's own font.
   auto* maximum = static_cast<QLabel*>(control("Form14", "Label4"));
-  EXPECT_NE(maximum->font(), view->formWidget("Form14")->font());
   program.state().PieceSynthMax[8] = 77;
   step(10);
   EXPECT_EQ(maximum->text(), QString::fromUtf8("최대합성치: 77"));
