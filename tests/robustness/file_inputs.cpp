@@ -1,0 +1,175 @@
+#include "robustness/file_inputs.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "robustness/invariants.h"
+#include "sheet/form1.h"
+#include "statefile/state_file.h"
+#include "support/piece_board.h"
+#include "ui/driver.h"
+#include "ui/textfile.h"
+
+namespace tavrinel::robustness {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One program folder for the whole process, emptied before every input.
+class InputFolder {
+ public:
+  InputFolder() : path_(fs::temp_directory_path() / ("tavrinel-input-" + std::to_string(::getpid()))) {}
+  ~InputFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  InputFolder(const InputFolder&) = delete;
+  InputFolder& operator=(const InputFolder&) = delete;
+
+  const fs::path& fresh(std::string_view file, std::span<const std::uint8_t> bytes) {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+    fs::create_directories(path_);
+    std::ofstream out(path_ / file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path_;
+  }
+
+ private:
+  fs::path path_;
+};
+
+InputFolder& folder() {
+  static InputFolder f;
+  return f;
+}
+
+// Program time after an answer: every timer of every window ticks many times.
+constexpr long long kOneSecond = 1000;
+
+std::vector<std::string> Boxes(Driver& d, const std::vector<std::string>& names) {
+  std::vector<std::string> texts;
+  for (const std::string& name : names) texts.push_back(d.caption("Form12", name));
+  return texts;
+}
+
+// What a box's text becomes once written to a file and read back: characters the file's code page
+// cannot hold are written as '?'.
+std::string ThroughFile(const std::string& text) {
+  return ui::cp949ToUtf8(ui::utf8ToCp949(text));
+}
+
+void ExpectSameTexts(const std::vector<std::string>& written, const std::vector<std::string>& read,
+                     const std::vector<std::string>& names, std::vector<std::string>& broken) {
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (ThroughFile(written[k]) != read[k]) broken.push_back(names[k] + " did not come back from its file as saved");
+}
+
+void Check(Driver& d, const char* where) {
+  FailOn(BrokenRules(d.program()), where);
+}
+
+std::vector<std::string> BoxNames(int first, int last, std::initializer_list<const char*> more) {
+  std::vector<std::string> names;
+  for (int n = first; n <= last; ++n) names.push_back("Text" + std::to_string(n));
+  for (const char* name : more) names.emplace_back(name);
+  return names;
+}
+
+const std::vector<std::string> kPieceBoxes = BoxNames(1, 7, {"Text38"});
+const std::vector<std::string> kSetBoxes = BoxNames(8, 37, {"Text39", "Text40"});
+
+// Starts the program there and answers the reload question with "예"; one second runs.
+std::vector<std::string> LoadAndSaveLines(const fs::path& program, const char* where) {
+  Driver d(program);
+  d.click("Form23", "Command1");
+  d.advance(kOneSecond);
+  Check(d, where);
+  auto& window = d.program().form<sheet::Form1>();
+  return statefile::StateFileLines(window.Combo1.text(), d.state());
+}
+
+}  // namespace
+
+void FailOn(const std::vector<std::string>& broken, const char* where) {
+  if (broken.empty()) return;
+  std::fprintf(stderr, "Broken after %s:\n", where);
+  for (const std::string& b : broken) std::fprintf(stderr, "  %s\n", b.c_str());
+  std::abort();
+}
+
+void StateFileInput(std::span<const std::uint8_t> bytes) {
+  const fs::path& program = folder().fresh("data.dat", bytes);
+  std::vector<std::string> loaded;
+  {
+    Driver d(program);
+    d.click("Form23", "Command1");
+    d.advance(kOneSecond);
+    Check(d, "loading data.dat");
+    auto& window = d.program().form<sheet::Form1>();
+    loaded = statefile::StateFileLines(window.Combo1.text(), d.state());
+
+    SavedFiles files(program);
+    d.click("Form1", "Label9");
+    d.click("Form23", "Command1");
+    FailOn(files.Changes(&d.program()), "saving the loaded state");
+    if (d.program().running()) FailOn({"the program did not end after its state was saved"}, "saving");
+  }
+  // What was saved loads into the same state again.
+  if (LoadAndSaveLines(program, "loading the saved data.dat") != loaded)
+    FailOn({"the saved state did not load back as it was"}, "loading the saved data.dat");
+}
+
+void PieceFileInput(std::span<const std::uint8_t> bytes) {
+  const int piece = 1 + static_cast<int>(bytes.size() % 8);
+  const std::string file = "save" + std::to_string(piece) + ".sav";
+  const fs::path& program = folder().fresh(file, bytes);
+  Driver d(program);
+  test::clickPiece(d, 3, 1, piece);
+  d.advance(100);
+  Check(d, "opening the piece");
+  const std::vector<std::string> read = Boxes(d, kPieceBoxes);
+
+  SavedFiles files(program);
+  d.click("Form12", "Command6");  // 저장
+  FailOn(files.Changes(&d.program()), "saving the piece");
+  d.click("Form12", "Command2");  // 취소
+  test::clickPiece(d, 3, 1, piece);
+  std::vector<std::string> broken;
+  ExpectSameTexts(read, Boxes(d, kPieceBoxes), kPieceBoxes, broken);
+  FailOn(broken, "opening the saved piece");
+
+  d.click("Form12", "Command1");  // 확인
+  d.advance(kOneSecond);
+  Check(d, "wearing the piece");
+}
+
+void SetFileInput(std::span<const std::uint8_t> bytes) {
+  const fs::path& program = folder().fresh("setsave.sav", bytes);
+  Driver d(program);
+  test::clickPiece(d, 3, 1, 1);
+  d.click("Form12", "Command4");  // 불러오기
+  d.advance(100);
+  Check(d, "loading the set");
+  const std::vector<std::string> read = Boxes(d, kSetBoxes);
+
+  SavedFiles files(program);
+  d.click("Form12", "Command3");  // 보패 세트 저장
+  FailOn(files.Changes(&d.program()), "saving the set");
+  d.click("Form12", "Command4");
+  std::vector<std::string> broken;
+  ExpectSameTexts(read, Boxes(d, kSetBoxes), kSetBoxes, broken);
+  FailOn(broken, "loading the saved set");
+
+  d.click("Form12", "Command1");  // 확인
+  d.advance(kOneSecond);
+  Check(d, "applying the set");
+}
+
+}  // namespace tavrinel::robustness
