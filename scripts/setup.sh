@@ -9,6 +9,10 @@ shift
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libqt6gui6 libgl-dev
           libgtest-dev fonts-nanum)
+# The fuzz targets need clang with its libFuzzer and sanitizer runtimes.
+for arg in "$@"; do
+  [[ "$arg" == -DTAVRINEL_FUZZ=ON ]] && packages+=(clang libclang-rt-14-dev)
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

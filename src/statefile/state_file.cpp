@@ -144,6 +144,13 @@ void LightReachedTierIcons(sheet::Form1& w, int counter) {
 
 // Lines 2 to 73: each worn piece's flag, count and layer picture; after each set counter's rows
 // the icons its count reaches. The two grades of 바다뱀 share counter 1, looked at after row 2.
+// Whether a row before this one already wears a piece in the slot.
+bool slotHeldBefore(const state::Module1& s, int row, int slot) {
+  for (int earlier = 0; earlier < row; ++earlier)
+    if (s.SetPieceEquipped[at(earlier)][slot]) return true;
+  return false;
+}
+
 bool RestoreWornPieces(LineReader& in, sheet::Form1& w) {
   state::Module1& s = w.state();
   for (int row = 0; row < state::kPieceSets; ++row) {
@@ -151,6 +158,11 @@ bool RestoreWornPieces(LineReader& in, sheet::Form1& w) {
     for (int slot = 1; slot <= state::kSlots; ++slot) {
       if (!in.next()) return false;
       if (!in.isTrue()) continue;
+      // A damaged file may wear two sets' pieces in one slot: the first one read keeps it.
+      if (slotHeldBefore(s, row, slot)) {
+        s.SetPieceEquipped[at(row)][slot] = false;
+        continue;
+      }
       if (ui::Control* layer = board::PieceLayer(w.program(), slot)) layer->loadPicture(board::layerPicture(row, slot));
       ++s.SetPieceCount[at(counter)];
     }
@@ -164,6 +176,20 @@ bool readThrough(LineReader& in, int last) {
   while (in.line() < last)
     if (!in.next()) return false;
   return true;
+}
+
+// Lines 74 to 265, piece stats, set bonuses and synthesis, need nothing but their variables. A
+// damaged file may give one slot several synthesis kinds: the first kind read keeps the slot.
+bool ReadPieceNumbers(LineReader& in, state::Module1& s) {
+  const bool read = readThrough(in, lastLineOf(Holds::PieceSynth));
+  for (int slot = 1; slot <= state::kSlots; ++slot) {
+    bool held = false;
+    for (auto& kind : s.PieceSynth) {
+      if (held) kind[slot] = 0;
+      held = held || kind[slot] != 0;
+    }
+  }
+  return read;
 }
 
 // Lines 266 to 330: flags and stats of the five accessory slots, then each slot's code with its
@@ -193,6 +219,12 @@ bool RestoreWeaponAndGem(LineReader& in, sheet::Form1& w) {
   for (const int type : weapon::kGemTooltipOrder) {
     if (!in.next()) return false;
     if (!in.isTrue()) continue;
+    // Only a worn weapon holds a gem, and only one: a damaged file's other gem lines are dropped.
+    if (!s.WeaponEquipped ||
+        std::count_if(s.GemFlag.begin(), s.GemFlag.end(), [](state::Flag f) { return bool(f); }) > 1) {
+      s.GemFlag[at(type)] = false;
+      continue;
+    }
     const weapon::GemTypeRow& gem = weapon::GemBonusTable[at(type)];
     if (s.WeaponEquipped) w.Image18.loadPicture(weapon::GemShapes[at(gem.shape)].picture);
     const int slot = weapon::gemBonusSlot(s.GemBonusKind);
@@ -262,9 +294,8 @@ ReadOutcome ReadStateFile(sheet::Form1& window) {
   LineReader in(*lines, window.state());
   if (!in.next()) return ReadOutcome::Incomplete;
   RestoreJob(window, in.text());
-  // Lines 74 to 265, piece stats, set bonuses and synthesis, need nothing but their variables.
-  if (!RestoreWornPieces(in, window) || !readThrough(in, lastLineOf(Holds::PieceSynth)) ||
-      !RestoreAccessories(in, window) || !RestoreWeaponAndGem(in, window))
+  if (!RestoreWornPieces(in, window) || !ReadPieceNumbers(in, window.state()) || !RestoreAccessories(in, window) ||
+      !RestoreWeaponAndGem(in, window))
     return ReadOutcome::Incomplete;
   return ReadOutcome::Complete;
 }

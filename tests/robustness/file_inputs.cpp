@@ -122,8 +122,12 @@ void StateFileInput(std::span<const std::uint8_t> bytes) {
     if (d.program().running()) FailOn({"the program did not end after its state was saved"}, "saving");
   }
   // What was saved loads into the same state again.
-  if (LoadAndSaveLines(program, "loading the saved data.dat") != loaded)
-    FailOn({"the saved state did not load back as it was"}, "loading the saved data.dat");
+  const std::vector<std::string> again = LoadAndSaveLines(program, "loading the saved data.dat");
+  for (std::size_t k = 0; k < again.size(); ++k)
+    if (again[k] != ThroughFile(loaded[k]))
+      FailOn({"line " + std::to_string(k + 1) + " was saved as \"" + loaded[k] + "\" and loads back as \"" + again[k] +
+              "\""},
+             "loading the saved data.dat");
 }
 
 void PieceFileInput(std::span<const std::uint8_t> bytes) {

@@ -187,10 +187,11 @@ TEST_F(Restore, WornPiecesComeBackWithTheirPicturesCountsAndIcons) {
        {0, 0, 1, 0, 0, 0, 0, 0},
        {none, none, none, "\\image\\general-4.gif", none, none, none, none},
        {"\\image\\set3.gif", "\\image\\set5.gif", "\\image\\set8.gif"}},
-      {"two rows in one slot: both count, the later row's picture shows",
+      // A damaged file: the first row read keeps the slot, the later one is dropped.
+      {"two rows in one slot",
        {2, 66},
-       {1, 0, 0, 0, 0, 0, 0, 1},
-       {"\\image\\shark-1.gif", none, none, none, none, none, none, none},
+       {1, 0, 0, 0, 0, 0, 0, 0},
+       {"\\image\\lost-1.gif", none, none, none, none, none, none, none},
        {"\\image\\set3.gif", "\\image\\set5.gif", "\\image\\set8.gif"}},
   };
   for (const Case& c : cases) {
@@ -200,7 +201,9 @@ TEST_F(Restore, WornPiecesComeBackWithTheirPicturesCountsAndIcons) {
     Driver& d = load(test::stateLines(changes));
     for (int row = 0; row < state::kPieceSets; ++row)
       for (int slot = 1; slot <= state::kSlots; ++slot) {
-        const bool worn = std::find(c.trueLines.begin(), c.trueLines.end(), pieceLine(row, slot)) != c.trueLines.end();
+        const bool worn =
+            std::find(c.trueLines.begin(), c.trueLines.end(), pieceLine(row, slot)) != c.trueLines.end() &&
+            pieceLine(row, slot) != 66;
         EXPECT_EQ(bool(d.state().SetPieceEquipped[at(row)][slot]), worn) << row << "/" << slot;
       }
     EXPECT_EQ(d.state().SetPieceCount, c.counters);
@@ -305,11 +308,12 @@ TEST_F(Restore, TheWeaponAndGemComeBackWithPicturesAndTheGemsBonus) {
        "\\image\\stick-대수.jpg",
        "",
        {}},
-      {"two gems: both flags, the later picture and bonus",
+      // A damaged file: one weapon holds one gem, the first one read.
+      {"two gems",
        {{1, "권사"}, {331, "True"}, {332, "9"}, {342, "2"}, {347, "True"}, {352, "True"}},
        "\\image\\globe-g.jpg",
-       "\\image\\육금.gif",
-       {0, 600, 0, 0, 0}},
+       "\\image\\오금.gif",
+       {0, 200, 0, 0, 0}},
       {"plain 육각 raising 막기 확률",
        {{1, "역사"}, {331, "True"}, {332, "2"}, {342, "5"}, {350, "True"}},
        "\\image\\axe-42.jpg",
@@ -333,7 +337,8 @@ TEST_F(Restore, TheWeaponAndGemComeBackWithPicturesAndTheGemsBonus) {
       {"a source that is none", {{1, "검사"}, {331, "True"}, {332, "13"}}, "", "", {}},
       {"a negative source", {{1, "검사"}, {331, "True"}, {332, "-1"}}, "", "", {}},
       // An empty weapon slot shows no picture, whatever else the file holds.
-      {"no weapon flag", {{1, "검사"}, {332, "3"}, {342, "1"}, {345, "True"}}, "", "", {8, 0, 0, 0, 0}},
+      // ... and a gem only with a weapon.
+      {"no weapon flag", {{1, "검사"}, {332, "3"}, {342, "1"}, {345, "True"}}, "", "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,7 +357,8 @@ TEST_F(Restore, TheWeaponAndGemComeBackWithPicturesAndTheGemsBonus) {
     EXPECT_EQ(w.GemBonusKind, lines.count(342) ? std::stoi(lines[342]) : 0);
     for (int gemLine = 343; gemLine <= 352; ++gemLine) {
       static constexpr std::array<int, 10> kTypeOfLine{0, 4, 1, 5, 2, 6, 8, 3, 7, 9};
-      EXPECT_EQ(bool(w.GemFlag[at(kTypeOfLine[at(gemLine - 343)])]), lines.count(gemLine) == 1) << gemLine;
+      const bool kept = lines.count(gemLine) == 1 && lines.count(331) == 1 && !(gemLine == 352 && lines.count(347));
+      EXPECT_EQ(bool(w.GemFlag[at(kTypeOfLine[at(gemLine - 343)])]), kept) << gemLine;
     }
   }
 }

@@ -94,22 +94,21 @@ TEST_F(StateFile, VariablesStandOnTheirLines) {
 
 // --- Reading --------------------------------------------------------------------------------------
 
-// A state in which every variable of the file holds a value of its own.
+// A state in which every variable of the file holds a value of its own, as the program can hold it:
+// one set's piece in each slot, one synthesis kind on each slot, one gem.
 void fillEveryVariable(state::Module1& s) {
   int n = 0;
   // Decimal fractions that no binary fraction holds exactly, some negative.
   auto number = [&n] { return static_cast<double>(++n * 11 - 1500) / 10; };
   auto integer = [&n] { return static_cast<std::int16_t>(++n * 37 - 4000); };
   auto flag = [&n] { return ++n % 3 != 0; };
-  for (auto& row : s.SetPieceEquipped)
-    for (int slot = 1; slot <= state::kSlots; ++slot) row[slot] = flag();
+  for (int slot = 1; slot <= state::kSlots; ++slot) s.SetPieceEquipped[at(slot * 4 % state::kPieceSets)][slot] = flag();
   for (int slot = 1; slot <= state::kSlots; ++slot)
     for (double& v : s.PieceStat[slot]) v = number();
   for (auto& counter : s.SetBonusStat)
     for (double& v : counter) v = number();
   for (int slot = 1; slot <= state::kSlots; ++slot) s.PieceSynthMax[slot] = integer();
-  for (auto& kind : s.PieceSynth)
-    for (int slot = 1; slot <= state::kSlots; ++slot) kind[slot] = integer();
+  for (int slot = 1; slot <= state::kSlots; ++slot) s.PieceSynth[at(slot % state::kSynthKinds)][slot] = integer();
   for (auto& f : s.AccessoryEquipped) f = flag();
   for (auto& slot : s.AccessoryStat)
     for (double& v : slot) v = number();
@@ -119,7 +118,7 @@ void fillEveryVariable(state::Module1& s) {
   s.WeaponAttack = 1234567.89012345;
   for (double& v : s.WeaponStat) v = number();
   s.GemBonusKind = integer();
-  for (auto& f : s.GemFlag) f = flag();
+  s.GemFlag[7] = true;
 }
 
 TEST_F(StateFile, EveryVariableComesBackAfterSavingAndStartingAgain) {
@@ -221,7 +220,7 @@ TEST_F(StateFile, NumberLinesReadTheirLeadingDecimalNumber) {
 }
 
 TEST_F(StateFile, LinesAfterTheLastAreNeverRead) {
-  auto lines = test::stateLines({{352, "True"}});
+  auto lines = test::stateLines({{331, "True"}, {352, "True"}});
   lines.insert(lines.end(), {"True", "99", "garbage"});
   Driver& d = load(lines);
   EXPECT_TRUE(d.messages().empty());
@@ -239,6 +238,16 @@ TEST_F(StateFile, LfLineEndsAreReadToo) {
   EXPECT_TRUE(d.messages().empty());
   EXPECT_EQ(d.caption("Form1", "Combo1"), "검사");
   EXPECT_TRUE(d.state().SetPieceEquipped[3][4]);
+}
+
+TEST_F(StateFile, ADamagedFileGivesEachSlotOneSynthesisKind) {
+  // Slot 3 with 관통 5, 치명 7 and 대응 2; slot 4 with 회피 9 only: the first kind read keeps a slot.
+  Driver& d = load(test::stateLines({{210 + 2, "5"}, {226 + 2, "7"}, {258 + 2, "2"}, {250 + 3, "9"}}));
+  const state::Module1& s = d.state();
+  EXPECT_EQ(s.PieceSynth[0][3], 5);
+  EXPECT_EQ(s.PieceSynth[2][3], 0);
+  EXPECT_EQ(s.PieceSynth[6][3], 0);
+  EXPECT_EQ(s.PieceSynth[5][4], 9);
 }
 
 // --- A file that ends early -------------------------------------------------------------------
