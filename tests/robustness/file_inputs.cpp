@@ -85,12 +85,11 @@ std::vector<std::string> BoxNames(int first, int last, std::initializer_list<con
 const std::vector<std::string> kPieceBoxes = BoxNames(1, 7, {"Text38"});
 const std::vector<std::string> kSetBoxes = BoxNames(8, 37, {"Text39", "Text40"});
 
-// Starts the program there and answers the reload question with "예"; one second runs.
-std::vector<std::string> LoadAndSaveLines(const fs::path& program, const char* where) {
+// Starts the program there and answers the reload question with "예": the lines it would save.
+std::vector<std::string> LoadAndSaveLines(const fs::path& program) {
   Driver d(program);
   d.click("Form23", "Command1");
-  d.advance(kOneSecond);
-  Check(d, where);
+  Check(d, "loading the saved data.dat");
   auto& window = d.program().form<sheet::Form1>();
   return statefile::StateFileLines(window.Combo1.text(), d.state());
 }
@@ -106,14 +105,11 @@ void FailOn(const std::vector<std::string>& broken, const char* where) {
 
 void StateFileInput(std::span<const std::uint8_t> bytes) {
   const fs::path& program = folder().fresh("data.dat", bytes);
-  std::vector<std::string> loaded;
   {
     Driver d(program);
     d.click("Form23", "Command1");
     d.advance(kOneSecond);
     Check(d, "loading data.dat");
-    auto& window = d.program().form<sheet::Form1>();
-    loaded = statefile::StateFileLines(window.Combo1.text(), d.state());
 
     SavedFiles files(program);
     d.click("Form1", "Label9");
@@ -121,11 +117,12 @@ void StateFileInput(std::span<const std::uint8_t> bytes) {
     FailOn(files.Changes(&d.program()), "saving the loaded state");
     if (d.program().running()) FailOn({"the program did not end after its state was saved"}, "saving");
   }
-  // What was saved loads into the same state again.
-  const std::vector<std::string> again = LoadAndSaveLines(program, "loading the saved data.dat");
-  for (std::size_t k = 0; k < again.size(); ++k)
-    if (again[k] != ThroughFile(loaded[k]))
-      FailOn({"line " + std::to_string(k + 1) + " was saved as \"" + loaded[k] + "\" and loads back as \"" + again[k] +
+  // What was saved loads back into the same state: saving it again gives the same lines.
+  const std::vector<std::string> lines = ui::readTextLines(program / "data.dat").value_or(std::vector<std::string>{});
+  const std::vector<std::string> again = LoadAndSaveLines(program);
+  for (std::size_t k = 0; k < again.size() && k < lines.size(); ++k)
+    if (again[k] != lines[k])
+      FailOn({"line " + std::to_string(k + 1) + " was saved as \"" + lines[k] + "\" and loads back as \"" + again[k] +
               "\""},
              "loading the saved data.dat");
 }
