@@ -98,15 +98,26 @@ TEST(StateFileLineTable, EveryLineHoldsTheVariableOfItsPlace) {
 class StateFileLineTableRead : public ::testing::Test, protected test::StateFileFixture {};
 
 TEST_F(StateFileLineTableRead, EveryLineIsReadIntoTheVariableOfItsPlace) {
-  // The flags in two halves, so that each flag is seen both set and left unset.
-  for (const int half : {0, 1}) {
-    SCOPED_TRACE(half);
+  // Rounds in which each flag is seen both set and left unset, in files the program could have
+  // written: one set's pieces (row = round), one synthesis kind on every slot, one gem on a worn
+  // weapon (gem = round, no weapon in the last round), every other accessory.
+  const auto flagSet = [](int line, int round) {
+    if (line <= 73) return (line - 2) / state::kSlots == round;
+    if (line == 331) return round < state::kGemTypes;
+    if (line >= 343) return line - 343 == round;
+    return (line + round) % 2 == 0;
+  };
+  const auto numberKept = [](int line, int round) {
+    return line < 210 || line > 265 || (line - 210) / state::kSlots == round % state::kSynthKinds;
+  };
+  for (int round = 0; round <= state::kGemTypes; ++round) {
+    SCOPED_TRACE(round);
     std::vector<std::string> lines = test::freshStateLines();
     state::Module1 shape{};
     forEachLine(shape, [&](int line, Variable v) {
       if (std::holds_alternative<state::Flag*>(v))
-        lines[at(line - 1)] = (line / 2) % 2 == half ? "True" : "False";
-      else
+        lines[at(line - 1)] = flagSet(line, round) ? "True" : "False";
+      else if (numberKept(line, round))
         lines[at(line - 1)] = textOf(line, std::holds_alternative<double*>(v));
     });
     Driver& d = load(lines);
@@ -114,9 +125,9 @@ TEST_F(StateFileLineTableRead, EveryLineIsReadIntoTheVariableOfItsPlace) {
     forEachLine(d.state(), [&](int line, Variable v) {
       SCOPED_TRACE(line);
       if (auto* f = std::get_if<state::Flag*>(&v))
-        EXPECT_EQ(bool(**f), (line / 2) % 2 == half);
+        EXPECT_EQ(bool(**f), flagSet(line, round));
       else if (auto* i = std::get_if<std::int16_t*>(&v))
-        EXPECT_EQ(**i, integerOf(line));
+        EXPECT_EQ(**i, numberKept(line, round) ? integerOf(line) : 0);
       else
         EXPECT_EQ(*std::get<double*>(v), doubleOf(line));
     });
