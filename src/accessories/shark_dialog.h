@@ -77,8 +77,8 @@ class Form21 : public ui::Form {
   void CloseDialog();
 };
 
-// Shows the dialog (a hidden one again, where the user left it) owned by `owner` or, for nullptr,
-// by nobody new, empties its panels and sets its caption; the panels follow at its next tick.
+// Shows the dialog (a hidden one again, where the user left it) owned by `owner`, or by nobody for
+// nullptr, empties its panels and sets its caption; the panels follow at its next tick.
 void OpenSharkDialog(ui::Program& program, ui::Form* owner, std::string_view caption);
 
 }  // namespace tavrinel::accessories

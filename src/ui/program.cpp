@@ -77,7 +77,7 @@ void Program::placeOnFirstShow(Form& f) {
 void Program::show(Form& f, Form* owner) {
   if (!isLoaded(f)) return;
   placeOnFirstShow(f);
-  if (owner) f.owner_ = owner;
+  f.owner_ = owner;
   f.visible_ = true;
   std::erase(windowOrder_, &f);
   windowOrder_.push_back(&f);

@@ -57,7 +57,8 @@ class Program {
   }
   [[nodiscard]] bool isLoaded(const Form& f) const;
 
-  // Shows modeless (loading if needed), makes visible and brings to the front.
+  // Shows modeless (loading if needed), makes visible and brings to the front. The form is owned
+  // by `owner` from then on; without one it has no owner, even when an earlier show gave it one.
   void show(Form& f, Form* owner = nullptr);
   template <class T>
   T& show(Form* owner = nullptr) {

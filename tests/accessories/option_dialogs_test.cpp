@@ -309,15 +309,24 @@ TEST_F(SharkDialog, HiddenAfterTheFirstChoiceThenUnloadedWithTheAccessoryDialog)
 }
 
 // The skull openers give the dialog no owner, the guard and necklace openers the accessory
-// dialog; a window that already has an owner keeps it, as every show does.
+// dialog; each opening of the open or hidden window sets the owner its opener gives.
 TEST_F(SharkDialog, OwnerOfEachOpening) {
   openSlot(2);
   d.click("Form10", "Image8");
+  const ui::Form* window = shark();
   EXPECT_EQ(shark()->owner(), nullptr);
   d.click("Form10", "Image10");
   EXPECT_EQ(shark()->owner(), d.program().loadedForm("Form10"));
   d.click("Form10", "Image8");
-  EXPECT_EQ(shark()->owner(), d.program().loadedForm("Form10"));
+  EXPECT_EQ(shark()->owner(), nullptr);
+  // Hidden by choice 1 while owned, then shown again by a skull opener: the same window, unowned.
+  d.click("Form10", "Image10");
+  d.click("Form21", "Label1");
+  ASSERT_FALSE(d.visible("Form21"));
+  d.click("Form10", "Image8");
+  EXPECT_EQ(shark(), window);
+  EXPECT_TRUE(d.visible("Form21"));
+  EXPECT_EQ(shark()->owner(), nullptr);
   d.click("Form21", "Command1");
 
   chooseJob(JobIndex::Force);

@@ -170,6 +170,9 @@ TEST(FormLifecycle, ShowLoadsMakesVisibleAndBringsToFront) {
   EXPECT_EQ(w.program.windowOrder(), std::vector<Form*>{&probe});
   w.program.show(other);
   EXPECT_EQ(w.program.windowOrder(), (std::vector<Form*>{&probe, &other}));
+  EXPECT_EQ(other.owner(), nullptr) << "shown without an owner, it has none";
+  w.program.show(other, &probe);
+  EXPECT_EQ(other.owner(), &probe);
 }
 
 TEST(FormLifecycle, HiddenFormKeepsItsStateAndItsTimers) {
