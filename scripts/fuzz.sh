@@ -4,7 +4,7 @@
 # tests/robustness/corpus, keeping what it learns in build/fuzz/corpus. A finding stops its target;
 # its input lands in build/fuzz/findings. At the end the figures of every target are printed.
 # Usage: scripts/fuzz.sh [RUNS] [TARGET...]   (targets: state_file piece_file set_file)
-# JOBS (default 2) targets run side by side.
+# JOBS (default 2) targets run side by side; MAX_TIME (seconds) stops each target earlier.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-1000000}"
@@ -13,6 +13,8 @@ targets=("$@")
 ((${#targets[@]})) || targets=(state_file piece_file set_file)
 jobs="${JOBS:-2}"
 build="$here/build/fuzz"
+# The program folders of the inputs go to memory when it can: every save syncs its file.
+[ -w /dev/shm ] && export TMPDIR="${TMPDIR:-/dev/shm}"
 
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$here/scripts/setup.sh" "$build" -DTAVRINEL_FUZZ=ON \
   -DTAVRINEL_BUILD_TESTS=OFF -DTAVRINEL_BUILD_APP=OFF -DTAVRINEL_WITH_QT=OFF
@@ -22,7 +24,8 @@ run_target() {
   local target="$1" corpus="$build/corpus/$1"
   mkdir -p "$corpus"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$build/tests/robustness/tavrinel_fuzz_$target" -runs="$runs" -max_len=8192 -timeout=30 \
+    "$build/tests/robustness/tavrinel_fuzz_$target" -runs="$runs" -max_total_time="${MAX_TIME:-0}" \
+    -max_len=8192 -timeout=30 \
     -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
     "$corpus" "$here/tests/robustness/corpus/$target" >"$build/$target.log" 2>&1
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 
 #include "robustness/invariants.h"
@@ -127,28 +128,41 @@ void StateFileInput(std::span<const std::uint8_t> bytes) {
              "loading the saved data.dat");
 }
 
-void PieceFileInput(std::span<const std::uint8_t> bytes) {
-  const int piece = 1 + static_cast<int>(bytes.size() % 8);
-  const std::string file = "save" + std::to_string(piece) + ".sav";
-  const fs::path& program = folder().fresh(file, bytes);
-  Driver d(program);
-  test::clickPiece(d, 3, 1, piece);
-  d.advance(100);
-  Check(d, "opening the piece");
-  const std::vector<std::string> read = Boxes(d, kPieceBoxes);
+namespace {
 
+// The editor's boxes as read from a file are saved with one button and read back with another:
+// the texts must come back. Then "확인" applies them and one second runs.
+void SaveReadBackAndApply(Driver& d, const fs::path& program, const std::vector<std::string>& boxes,
+                          const std::function<void()>& save, const std::function<void()>& readBack) {
+  Check(d, "reading the file");
+  const std::vector<std::string> read = Boxes(d, boxes);
   SavedFiles files(program);
-  d.click("Form12", "Command6");  // 저장
-  FailOn(files.Changes(&d.program()), "saving the piece");
-  d.click("Form12", "Command2");  // 취소
-  test::clickPiece(d, 3, 1, piece);
+  save();
+  FailOn(files.Changes(&d.program()), "saving the boxes");
+  readBack();
   std::vector<std::string> broken;
-  ExpectSameTexts(read, Boxes(d, kPieceBoxes), kPieceBoxes, broken);
-  FailOn(broken, "opening the saved piece");
+  ExpectSameTexts(read, Boxes(d, boxes), boxes, broken);
+  FailOn(broken, "reading the saved file");
 
   d.click("Form12", "Command1");  // 확인
   d.advance(kOneSecond);
-  Check(d, "wearing the piece");
+  Check(d, "applying the boxes");
+}
+
+}  // namespace
+
+void PieceFileInput(std::span<const std::uint8_t> bytes) {
+  const int piece = 1 + static_cast<int>(bytes.size() % 8);
+  const fs::path& program = folder().fresh("save" + std::to_string(piece) + ".sav", bytes);
+  Driver d(program);
+  test::clickPiece(d, 3, 1, piece);
+  d.advance(100);
+  SaveReadBackAndApply(
+      d, program, kPieceBoxes, [&] { d.click("Form12", "Command6"); },  // 저장
+      [&] {
+        d.click("Form12", "Command2");  // 취소, and the board opens the piece again
+        test::clickPiece(d, 3, 1, piece);
+      });
 }
 
 void SetFileInput(std::span<const std::uint8_t> bytes) {
@@ -157,20 +171,9 @@ void SetFileInput(std::span<const std::uint8_t> bytes) {
   test::clickPiece(d, 3, 1, 1);
   d.click("Form12", "Command4");  // 불러오기
   d.advance(100);
-  Check(d, "loading the set");
-  const std::vector<std::string> read = Boxes(d, kSetBoxes);
-
-  SavedFiles files(program);
-  d.click("Form12", "Command3");  // 보패 세트 저장
-  FailOn(files.Changes(&d.program()), "saving the set");
-  d.click("Form12", "Command4");
-  std::vector<std::string> broken;
-  ExpectSameTexts(read, Boxes(d, kSetBoxes), kSetBoxes, broken);
-  FailOn(broken, "loading the saved set");
-
-  d.click("Form12", "Command1");  // 확인
-  d.advance(kOneSecond);
-  Check(d, "applying the set");
+  SaveReadBackAndApply(
+      d, program, kSetBoxes, [&] { d.click("Form12", "Command3"); },  // 보패 세트 저장
+      [&] { d.click("Form12", "Command4"); });
 }
 
 }  // namespace tavrinel::robustness
