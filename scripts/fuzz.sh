@@ -50,5 +50,8 @@ for target in "${targets[@]}"; do
   printf '%-11s %10s executions, %6s per second, %s, %s findings\n' "$target" "${execs:-?}" "${speed:-?}" \
     "${cov:-cov: ?}" "$found"
 done
-((status == 0)) || echo "A target stopped on a finding: see build/fuzz/*.log and build/fuzz/findings."
+if ls "$build/findings" | grep -q .; then
+  echo "Findings: see build/fuzz/*.log and the inputs in build/fuzz/findings."
+  exit 1
+fi
 exit "$status"
