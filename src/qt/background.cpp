@@ -215,8 +215,13 @@ void drawElement(QPainter& p, const Element& e) {
   if (e.text) drawText(p, r, Qt::AlignCenter, e.text, e.look == Look::Header ? kGold : kLight);
 }
 
-void drawOctagon(QPainter& p) {
-  const QPointF centre((kOctagonLeft + kOctagonRight) / 2.0, (kOctagonTop + kOctagonBottom) / 2.0);
+QPointF octagonCentre() {
+  return {(kOctagonLeft + kOctagonRight) / 2.0, (kOctagonTop + kOctagonBottom) / 2.0};
+}
+
+// The octagon's corners in twips, the first at the left end of the top edge, clockwise.
+std::array<QPointF, 8> octagonCorners() {
+  const QPointF centre = octagonCentre();
   const double rx = (kOctagonRight - kOctagonLeft) / 2.0;
   const double ry = (kOctagonBottom - kOctagonTop) / 2.0;
   std::array<QPointF, 8> corners;
@@ -224,6 +229,14 @@ void drawOctagon(QPainter& p) {
     const double a = (i * 45.0 - 112.5) * std::numbers::pi / 180.0;
     corners[static_cast<std::size_t>(i)] = centre + QPointF(rx * std::cos(a), ry * std::sin(a));
   }
+  return corners;
+}
+
+void drawOctagon(QPainter& p) {
+  const QPointF centre = octagonCentre();
+  const double rx = (kOctagonRight - kOctagonLeft) / 2.0;
+  const double ry = (kOctagonBottom - kOctagonTop) / 2.0;
+  const std::array<QPointF, 8> corners = octagonCorners();
   // One segment per piece slot, alternating shades.
   for (std::size_t i = 0; i < corners.size(); ++i) {
     QPolygonF segment;
@@ -282,6 +295,19 @@ void paintMainWindowArtwork(QPainter& p) {
   for (const Text& t : kRowNames)
     drawText(p, box(t.left, t.top, t.left + 1000, t.top + 300), Qt::AlignLeft | Qt::AlignTop, t.text, t.color);
   p.restore();
+}
+
+QPolygonF octagonSegment(int slot) {
+  const std::array<QPointF, 8> corners = octagonCorners();
+  const auto i = static_cast<std::size_t>(slot - 1) % corners.size();
+  QPolygonF segment;
+  segment << octagonCentre() << corners[i] << corners[(i + 1) % corners.size()];
+  for (QPointF& point : segment) point /= ui::kTwipsPerPixel;
+  return segment;
+}
+
+QColor artworkGround() {
+  return q(kBox);
 }
 
 }  // namespace tavrinel::qt::detail

@@ -2,8 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tavrinel::qt {
 
@@ -27,6 +34,105 @@ QPixmap PictureCache::get(const std::filesystem::path& file) {
   Entry entry{info.lastModified(), info.size(), image.isNull() ? QPixmap() : QPixmap::fromImage(image)};
   entries_.insert(name, entry);
   return entry.pixmap;
+}
+
+namespace {
+
+constexpr int kSmallestStandInPixels = 8;
+
+bool isSyllable(QChar c) {
+  return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+}
+
+// Where a name may go onto a second line: after a hyphen, underscore or blank (the better places),
+// or between two syllables.
+struct Break {
+  qsizetype at;
+  bool good;
+};
+std::vector<Break> breaksOf(const QString& name) {
+  std::vector<Break> out;
+  for (qsizetype i = 1; i < name.size(); ++i) {
+    const QChar before = name[i - 1];
+    if (before == QLatin1Char('-') || before == QLatin1Char('_') || before.isSpace())
+      out.push_back({i, true});
+    else if (isSyllable(before) && isSyllable(name[i]))
+      out.push_back({i, false});
+  }
+  return out;
+}
+
+QColor toward(QColor ground, QColor to, int percent) {
+  const auto mix = [&](int a, int b) { return a + (b - a) * percent / 100; };
+  return {mix(ground.red(), to.red()), mix(ground.green(), to.green()), mix(ground.blue(), to.blue())};
+}
+
+}  // namespace
+
+QString standInName(std::string_view programPath) {
+  QString name = QString::fromUtf8(programPath.data(), static_cast<qsizetype>(programPath.size()));
+  name = name.mid(std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))) + 1);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot > 0 ? name.left(dot) : name;
+}
+
+StandInText fitStandIn(const QString& name, const QFont& font, const QSizeF& room) {
+  const int largest = QFontInfo(font).pixelSize();
+  const auto sized = [&](int pixels) {
+    QFont f = font;
+    f.setPixelSize(pixels);
+    return f;
+  };
+  for (int pixels = largest; pixels >= kSmallestStandInPixels; --pixels) {
+    const QFont f = sized(pixels);
+    const QFontMetricsF fm(f);
+    if (fm.horizontalAdvance(name) <= room.width() && fm.height() <= room.height()) return {f, {name}};
+  }
+  const std::vector<Break> breaks = breaksOf(name);
+  for (int pixels = largest; pixels >= kSmallestStandInPixels; --pixels) {
+    const QFont f = sized(pixels);
+    const QFontMetricsF fm(f);
+    if (fm.height() + fm.lineSpacing() > room.height()) continue;
+    // The most even break that fits, a hyphen or blank before a break between syllables.
+    std::optional<std::pair<bool, qreal>> best;
+    QStringList chosen;
+    for (const Break& b : breaks) {
+      const QString first = name.left(b.at).trimmed();
+      const QString second = name.mid(b.at).trimmed();
+      const qreal wider = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+      if (wider > room.width()) continue;
+      const std::pair<bool, qreal> rank{!b.good, wider};
+      if (!best || rank < *best) {
+        best = rank;
+        chosen = {first, second};
+      }
+    }
+    if (best) return {f, chosen};
+  }
+  return {font, {}};
+}
+
+void paintStandIn(QPainter& p, const QPolygonF& shape, const QRectF& room, const QString& name, const QFont& font,
+                  QColor ground) {
+  const QColor far = ground.lightness() < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(toward(ground, far, 22));
+  p.setBrush(toward(ground, far, 7));
+  p.drawPolygon(shape);
+  const StandInText text = fitStandIn(name, font, room.size());
+  if (!text.lines.isEmpty()) {
+    p.setFont(text.font);
+    p.setPen(toward(ground, far, 55));
+    const QFontMetricsF fm(text.font);
+    const qreal height = fm.height() + fm.lineSpacing() * static_cast<qreal>(text.lines.size() - 1);
+    qreal top = room.top() + (room.height() - height) / 2;
+    for (const QString& line : text.lines) {
+      p.drawText(QRectF(room.left(), top, room.width(), fm.height()), Qt::AlignCenter, line);
+      top += fm.lineSpacing();
+    }
+  }
+  p.restore();
 }
 
 }  // namespace tavrinel::qt

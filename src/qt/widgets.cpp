@@ -20,9 +20,13 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "qt/text.h"
-
+#include "board/piece_layer.h"
+#include "qt/background.h"
 #include "qt/design_pictures.h"
+#include "qt/pictures.h"
+#include "qt/text.h"
+#include "sheet/form1.h"
+#include "state/module1.h"
 
 namespace tavrinel::qt::detail {
 
@@ -187,13 +191,46 @@ void bindParts(W* self) {
   }
 }
 
+// What stands in for a picture that is not there: the file's name on a tile over `ground`. The
+// tile fills the control, or `shape` (with the name in `room`) where only part of it is the
+// control's own.
+struct StandIn {
+  QString name;
+  QColor ground;
+  QPolygonF shape;
+  QRectF room;
+  bool operator==(const StandIn&) const = default;
+};
+
+// A tile over the whole of `area`, its name kept clear of the edge.
+void paintTile(QPainter& p, const QRect& area, const StandIn& s, const QFont& font) {
+  const QRectF box = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
+  qt::paintStandIn(p, QPolygonF(box), box.adjusted(1.5, 1.5, -1.5, -1.5), s.name, font, s.ground);
+}
+
 // Labels, image boxes and picture boxes: text or picture over an optional background.
 class LabelWidget : public Bound<QLabel> {
  public:
   using Bound::Bound;
 
+  void setStandIn(StandIn standIn) {
+    if (standIn_ == standIn) return;
+    standIn_ = std::move(standIn);
+    update();
+  }
+  [[nodiscard]] const QString& standIn() const { return standIn_.name; }
+
  protected:
   void paintEvent(QPaintEvent* e) override {
+    if (!standIn_.name.isEmpty() && text().isEmpty()) {
+      QPainter p(this);
+      drawFrame(&p);
+      if (standIn_.shape.isEmpty())
+        paintTile(p, contentsRect(), standIn_, font());
+      else
+        qt::paintStandIn(p, standIn_.shape, standIn_.room, standIn_.name, font(), standIn_.ground);
+      return;
+    }
     if (text().isEmpty()) {
       QLabel::paintEvent(e);
       return;
@@ -205,6 +242,9 @@ class LabelWidget : public Bound<QLabel> {
     const QRect area = contentsRect();
     drawCaption(p, breakCaption(text(), fontMetrics(), area.width()), area, alignment());
   }
+
+ private:
+  StandIn standIn_;
 };
 
 QRect graphicalCaptionArea(const QRect& button) {
@@ -216,12 +256,15 @@ class ButtonWidget : public Bound<QPushButton> {
  public:
   using Bound::Bound;
 
-  void setLook(bool graphical, QColor back, QPixmap picture) {
+  // `standIn`: the name shown in place of a picture that is not there.
+  void setLook(bool graphical, QColor back, QPixmap picture, QString standIn) {
     graphical_ = graphical;
     back_ = back;
     picture_ = std::move(picture);
+    standIn_ = std::move(standIn);
     update();
   }
+  [[nodiscard]] const QString& standIn() const { return standIn_; }
 
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -236,6 +279,8 @@ class ButtonWidget : public Bound<QPushButton> {
     p.fillRect(r, back_);
     if (!picture_.isNull())
       p.drawPixmap((r.width() - picture_.width()) / 2, (r.height() - picture_.height()) / 2, picture_);
+    else if (!standIn_.isEmpty())
+      paintTile(p, r.adjusted(2, 2, -2, -2), {standIn_, back_, {}, {}}, font());
     if (!text().isEmpty()) {
       p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
       // Centred, or at the bottom under a picture.
@@ -260,6 +305,7 @@ class ButtonWidget : public Bound<QPushButton> {
   bool graphical_ = false;
   QColor back_;
   QPixmap picture_;
+  QString standIn_;
 };
 
 // The runtime sets an option button's value; a click only reports itself.
@@ -385,6 +431,40 @@ QRect placeOf(const ui::Control& c) {
   return {px(c.left()), px(c.top()), px(c.width()), px(c.height())};
 }
 
+// The name of a picture file that the control asks for and that is not there; empty otherwise.
+QString missingPicture(const QPixmap& shown, const ui::Control& c) {
+  return shown.isNull() && !c.picture().empty() ? standInName(c.picture()) : QString();
+}
+
+// A piece layer of the main window lies over the whole octagon under the seven others: its tile
+// takes only the segment of its slot, the name towards the rim.
+void standInSegment(Session& session, const ui::Control& c, StandIn& s) {
+  for (int slot = 1; slot <= state::kSlots; ++slot) {
+    if (board::PieceLayer(session.program(), slot) != &c) continue;
+    s.shape = octagonSegment(slot).translated(-placeOf(c).topLeft());
+    const QPointF centre = s.shape[0];
+    const QPointF rim = (s.shape[1] + s.shape[2]) / 2;
+    const QPointF at = centre + (rim - centre) * 0.62;
+    const double edge = QLineF(s.shape[1], s.shape[2]).length();
+    const double depth = QLineF(centre, rim).length();
+    s.room = QRectF(at.x() - edge * 0.32, at.y() - depth * 0.16, edge * 0.64, depth * 0.32);
+    return;
+  }
+}
+
+StandIn standInOf(Session& session, const QPixmap& shown, const ui::Control& c) {
+  StandIn s{missingPicture(shown, c), {}, {}, {}};
+  if (s.name.isEmpty()) return s;
+  if (c.kind() != ui::Kind::Image)
+    s.ground = qcolor(c.backColor());
+  else if (c.form().name() == sheet::Form1::kName)
+    s.ground = artworkGround();
+  else
+    s.ground = qcolor(c.form().backColor());
+  standInSegment(session, c, s);
+  return s;
+}
+
 // A label one line high shows a text too wide for it in a smaller font, so that a number in it
 // stays readable whole instead of wrapping onto a line that the label cuts off.
 void fitOneLine(QLabel* w, const QString& caption) {
@@ -431,12 +511,13 @@ void applyLabel(QLabel* w, const ui::Control& c) {
   w->setGeometry(r.left(), r.top(), need.width(), need.height());
 }
 
-void applyPicture(Session& session, QLabel* w, const ui::Control& c) {
+void applyPicture(Session& session, LabelWidget* w, const ui::Control& c) {
   const QPixmap picture = pictureOf(session, c);
   if (picture.isNull())
     w->clear();
   else
     w->setPixmap(picture);
+  w->setStandIn(standInOf(session, picture, c));
   w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   // A bordered image box that takes its picture's size is two pixels a side larger: one for the
@@ -470,12 +551,13 @@ void applyKind(Session& session, ControlView& view) {
       return;
     case ui::Kind::Image:
     case ui::Kind::PictureBox:
-      applyPicture(session, static_cast<QLabel*>(w), c);
+      applyPicture(session, static_cast<LabelWidget*>(w), c);
       return;
     case ui::Kind::CommandButton: {
       auto* b = static_cast<ButtonWidget*>(w);
       b->setText(text(c.caption()));
-      b->setLook(c.graphical(), qcolor(c.backColor()), pictureOf(session, c));
+      const QPixmap picture = pictureOf(session, c);
+      b->setLook(c.graphical(), qcolor(c.backColor()), picture, missingPicture(picture, c));
       return;
     }
     case ui::Kind::OptionButton: {
@@ -638,6 +720,12 @@ QRect captionArea(const ui::Control& c, const QWidget* w) {
     default:
       return w->rect();
   }
+}
+
+QString standInShown(const QWidget* w) {
+  if (const auto* label = dynamic_cast<const LabelWidget*>(w)) return label->standIn();
+  if (const auto* button = dynamic_cast<const ButtonWidget*>(w)) return button->standIn();
+  return {};
 }
 
 void applyControl(Session& session, ControlView& view) {

@@ -2,6 +2,7 @@
 // The widget of each kind of control: created once per control, brought up to date whenever the
 // control's revision changes.
 #include <QRect>
+#include <QString>
 #include <memory>
 
 #include "qt/session.h"
@@ -16,6 +17,9 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
 
 // Where the control's widget lays out its caption, in the widget's coordinates.
 QRect captionArea(const ui::Control& c, const QWidget* w);
+
+// The name on the tile that a control shows in place of a missing picture; empty when it shows none.
+QString standInShown(const QWidget* w);
 
 // Shows the control's current properties.
 void applyControl(Session& session, ControlView& view);
