@@ -126,6 +126,7 @@ TEST_F(HelpTest, TheAboutBoxShowsTheProgramAndClosesOnlyItself) {
   EXPECT_EQ(d.caption("Form8"), "만든이");
   EXPECT_EQ(d.place("Form8"), (ui::Rect{9645, 6405, 6495, 3585}));
   const ui::Form& about = d.program().form("Form8");
+  EXPECT_EQ(about.border(), ui::Border::FixedToolWindow);
   EXPECT_FALSE(about.controlBox());
   EXPECT_FALSE(about.showInTaskbar());
   EXPECT_EQ(d.place("Form8", "Image1"), (ui::Rect{120, 120, 3060, 3330}));
@@ -135,6 +136,7 @@ TEST_F(HelpTest, TheAboutBoxShowsTheProgramAndClosesOnlyItself) {
   EXPECT_EQ(d.caption("Form8", "Frame1"), "");
   EXPECT_EQ(d.caption("Form8", "Label4"), "Tavrinel 1.0.5");
   EXPECT_EQ(d.place("Form8", "Label4"), (ui::Rect{240, 360, 2415, 375}));
+  EXPECT_EQ(d.control("Form8", "Label4")->alignment(), ui::Align::Left);
   EXPECT_EQ(d.control("Form8", "Label4")->container(), d.control("Form8", "Frame1"));
   EXPECT_EQ(d.caption("Form8", "Command1"), "닫기");
   EXPECT_EQ(d.place("Form8", "Command1"), (ui::Rect{840, 2880, 1335, 375}));

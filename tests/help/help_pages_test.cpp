@@ -132,9 +132,11 @@ TEST_F(HelpPages, EachWindowStandsAsItsDesignHasIt) {
     EXPECT_EQ(d.caption(w.name, "Label1"), "1");
     EXPECT_EQ(d.place(w.name, "Label1"), design.number);
     EXPECT_EQ(d.control(w.name, "Label1")->alignment(), ui::Align::Center);
+    EXPECT_FALSE(d.control(w.name, "Label1")->border());
     EXPECT_EQ(d.caption(w.name, "Label2"), design.title);
     EXPECT_EQ(d.place(w.name, "Label2"), (ui::Rect{120, 120, design.titleWidth, 255}));
     EXPECT_TRUE(d.control(w.name, "Label2")->border());
+    EXPECT_EQ(d.control(w.name, "Label2")->alignment(), ui::Align::Left);
     // No picture files lie beside the program: the image keeps its design size.
     EXPECT_EQ(d.place(w.name, "Image1"), (ui::Rect{120, 480, design.imageWidth, design.imageHeight}));
     EXPECT_TRUE(d.control(w.name, "Image1")->border());
