@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "qt/pictures.h"
@@ -16,6 +17,8 @@ void QtHost::messageBox(const std::string& text) {
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrinel"), body, QMessageBox::Ok, QApplication::activeWindow());
   box.setWindowModality(Qt::ApplicationModal);
+  // The classic toolkit on a Korean system labels it so.
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
   box.exec();
 }
 

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWheelEvent>
@@ -290,15 +291,28 @@ class ButtonWidget : public Bound<QPushButton> {
       const QRect at = area.adjusted(0, picture_.isNull() ? spare / 2 : spare, 0, 0);
       drawCaption(p, caption, at, Qt::AlignHCenter);
     }
+    // An edge all round, so that buttons side by side or stacked read as separate buttons, and
+    // a raised (or, pressed, sunken) bevel inside it.
     const bool down = isDown();
     const QColor light(255, 255, 255);
-    const QColor dark(96, 96, 96);
-    p.setPen(down ? dark : light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(down ? light : dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    const QColor shadow(160, 160, 160);
+    p.setPen(QColor(96, 96, 96));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect bevel = r.adjusted(1, 1, -2, -2);
+    p.setPen(down ? shadow : light);
+    p.drawLine(bevel.topLeft(), bevel.topRight());
+    p.drawLine(bevel.topLeft(), bevel.bottomLeft());
+    p.setPen(down ? light : shadow);
+    p.drawLine(bevel.bottomLeft(), bevel.bottomRight());
+    p.drawLine(bevel.topRight(), bevel.bottomRight());
+    // The keyboard focus shows as a dotted rectangle, as in the classic toolkit.
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = r.adjusted(3, 3, -3, -3);
+      focus.backgroundColor = back_;
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
   }
 
  private:

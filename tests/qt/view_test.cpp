@@ -240,6 +240,33 @@ TEST_F(ViewTest, AnIdleProgramUpdatesNoWidgetAlthoughItsTimersTick) {
   EXPECT_EQ(view->widgetUpdates(), settled + 1);
 }
 
+// The white buttons stacked one pixel over each other keep an edge between them, and the button
+// with the keyboard focus shows it.
+TEST_F(ViewTest, WhiteButtonsHaveAnEdgeAndShowTheFocus) {
+  const QColor white(255, 255, 255);
+  for (const char* name : {"Command40", "Command41", "Command43", "Command44"}) {
+    SCOPED_TRACE(name);
+    QWidget* button = main(name);
+    const QImage plain = button->grab().toImage();
+    const int mid = plain.width() / 2;
+    EXPECT_NE(plain.pixelColor(mid, 0), white);
+    EXPECT_NE(plain.pixelColor(mid, plain.height() - 1), white);
+    EXPECT_NE(plain.pixelColor(0, plain.height() / 2), white);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus() || !QApplication::focusWidget());
+    if (!button->hasFocus()) continue;  // the platform gives no focus
+    EXPECT_NE(button->grab().toImage(), plain);
+    button->clearFocus();
+    EXPECT_EQ(button->grab().toImage(), plain);
+  }
+  // Where two stacked buttons meet, the window shows a dark line, not white on white.
+  const QImage window = form("Form1")->grab().toImage();
+  const QRect upper = main("Command40")->geometry();
+  const QRect lower = main("Command41")->geometry();
+  ASSERT_LE(lower.top(), upper.bottom());
+  EXPECT_LT(window.pixelColor(upper.center().x(), lower.top()).lightness(), 200);
+}
+
 TEST_F(ViewTest, AClickOnAButtonReachesTheRuntime) {
   clickWidget(main("Command40"));
   EXPECT_DOUBLE_EQ(program.state().TargetDamageReduction, 10.7);
@@ -614,7 +641,7 @@ TEST(QtHostTest, AMessageBoxHasOneOkButtonAndTheWindowsShowWhatCameBeforeIt) {
   host.setBeforeMessage([&view] { view.sync(); });
   view.sync();
 
-  QString title, text, label;
+  QString title, text, label, okText;
   qsizetype buttons = -1;
   bool busy = false;
   QTimer::singleShot(0, [&] {
@@ -623,6 +650,7 @@ TEST(QtHostTest, AMessageBoxHasOneOkButtonAndTheWindowsShowWhatCameBeforeIt) {
     title = box->windowTitle();
     text = box->text();
     buttons = box->buttons().size();
+    okText = box->button(QMessageBox::Ok)->text();
     label = static_cast<QLabel*>(view.controlWidget("PlainDialog", "Label1"))->text();
     busy = program.busy();
     box->button(QMessageBox::Ok)->click();
@@ -631,6 +659,7 @@ TEST(QtHostTest, AMessageBoxHasOneOkButtonAndTheWindowsShowWhatCameBeforeIt) {
   EXPECT_EQ(title, "Tavrinel");
   EXPECT_EQ(text, QString::fromUtf8("확인하세요."));
   EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(okText, QString::fromUtf8("확인"));
   EXPECT_EQ(label, QString::fromUtf8("알림 전"));
   EXPECT_TRUE(busy);
   EXPECT_FALSE(program.busy());
