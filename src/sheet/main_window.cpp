@@ -31,14 +31,14 @@ void Form1::HideBoardTooltipOverPanel() {
 
 void Form1::BeginWindowDrag(const ui::MouseArgs& args) {
   state().DragStartX = static_cast<float>(args.x);
+  state().DragStartY = static_cast<float>(args.y);
 }
 
 void Form1::DragWindow(const ui::MouseArgs& args) {
   if (args.button != 1) return;
-  // The grab point keeps its horizontal place under the cursor; vertically the point 200 twips
-  // below the top edge comes under it.
+  // The grab point stays under the cursor, from the first move on.
   const double dx = args.x - state().DragStartX;
-  const double dy = args.y - 200;
+  const double dy = args.y - state().DragStartY;
   move(left() + static_cast<int>(dx), top() + static_cast<int>(dy));
 }
 

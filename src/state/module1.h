@@ -208,6 +208,7 @@ struct ViewState {
   std::int16_t SynthHelpPage = 0;
   std::int16_t SkillHelpPage = 0;
   float DragStartX = 0;
+  float DragStartY = 0;  // the vertical grab point, so that a drag follows the mouse from its first move
 };
 
 struct Module1 : TotalsState,

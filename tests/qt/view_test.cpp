@@ -351,7 +351,7 @@ TEST_F(ViewTest, PointerEventsFromTheWindowSystemReachTheRightHandler) {
   QTest::mousePress(win, Qt::LeftButton, {}, {50, 10});
   QTest::mouseMove(win, {50, 300});
   EXPECT_EQ(window().left(), left);
-  EXPECT_EQ(window().top(), top + 300 * 15 - 200);
+  EXPECT_EQ(window().top(), top + (300 - 10) * 15);
   QTest::mouseRelease(win, Qt::LeftButton, {}, {50, 300});
 }
 
@@ -388,13 +388,13 @@ TEST_F(ViewTest, DraggingTheTopStripMovesTheWindow) {
   moveOver(strip, {51, 10}, Qt::RightButton);
   EXPECT_EQ(window().left(), left);
   sendMouse(strip, QEvent::MouseButtonRelease, {51, 10}, Qt::RightButton, Qt::NoButton);
-  // Pressed at 750 twips, moved one pixel right at 150 twips down: 15 right and 50 up.
+  // Pressed at (750, 150) twips, moved one pixel right: the window follows exactly, 15 right.
   sendMouse(strip, QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton, Qt::LeftButton);
   EXPECT_FLOAT_EQ(program.state().DragStartX, 750.0F);
   moveOver(strip, {51, 10}, Qt::LeftButton);
   EXPECT_EQ(window().left(), left + 15);
-  EXPECT_EQ(window().top(), top - 50);
-  EXPECT_EQ(form("Form1")->geometry().topLeft(), QPoint(px(left + 15), px(top - 50)));
+  EXPECT_EQ(window().top(), top);
+  EXPECT_EQ(form("Form1")->geometry().topLeft(), QPoint(px(left + 15), px(top)));
 }
 
 TEST_F(ViewTest, PicturesThatAreMissingOrCorruptShowEmpty) {

@@ -252,15 +252,16 @@ struct DragCase {
 
 constexpr std::array kDragCases{
     DragCase{"left, 3000 from the left and 200 down, 300 right", 1, 3000, 200, 1, 3300, 200, 300, 0},
-    DragCase{"left, 100 down, one pixel right", 1, 3000, 100, 1, 3015, 100, 15, -100},
-    DragCase{"left, up and to the left", 1, 5000, 300, 1, 4000, 50, -1000, -150},
-    DragCase{"left, low in the strip", 1, 10000, 480, 1, 10000, 480, 0, 280},
+    DragCase{"left, 100 down, one pixel right", 1, 3000, 100, 1, 3015, 100, 15, 0},
+    DragCase{"left, up and to the left", 1, 5000, 300, 1, 4000, 50, -1000, -250},
+    DragCase{"left, low in the strip", 1, 10000, 480, 1, 10000, 480, 0, 0},
+    DragCase{"left, at the top edge, one pixel down", 1, 10000, 0, 1, 10000, 15, 0, 15},
     DragCase{"right button", 2, 3000, 200, 2, 3300, 250, 0, 0},
     DragCase{"left and right together", 3, 3000, 200, 3, 3300, 250, 0, 0},
     DragCase{"left pressed, both held while moving", 1, 3000, 200, 3, 3300, 250, 0, 0},
     DragCase{"middle button", 4, 3000, 200, 4, 3300, 250, 0, 0},
     DragCase{"no button", 1, 3000, 200, 0, 3300, 250, 0, 0},
-    DragCase{"pressed with the right, moved with the left", 2, 1000, 100, 1, 1300, 200, 300, 0},
+    DragCase{"pressed with the right, moved with the left", 2, 1000, 100, 1, 1300, 200, 300, 100},
 };
 
 TEST(TitleStrip, DragMovesOnlyWithTheLeftButtonAlone) {
@@ -271,14 +272,15 @@ TEST(TitleStrip, DragMovesOnlyWithTheLeftButtonAlone) {
     const ui::Rect start = d.place("Form1");
     d.mouseDown("Form1", "Label52", c.downButton, c.downX, c.downY);
     EXPECT_EQ(d.state().DragStartX, static_cast<float>(c.downX));
+    EXPECT_EQ(d.state().DragStartY, static_cast<float>(c.downY));
     d.mouseMove("Form1", "Label52", c.moveButton, c.moveX, c.moveY);
     EXPECT_EQ(d.place("Form1"), (ui::Rect{start.left + c.dLeft, start.top + c.dTop, 10875, 10440}));
   }
 }
 
 // The cursor moves on the screen; every event gives its place relative to where the window stands
-// at that moment. The grab point stays under the cursor horizontally, and the point 200 twips below
-// the top edge vertically, without any bound by the screen.
+// at that moment. The grab point stays under the cursor, from the first move on, without any bound
+// by the screen.
 TEST(TitleStrip, GrabPointFollowsTheCursorReadingThePlaceAnewAtEveryEvent) {
   test::TempFolder folder;
   Driver d(folder.path());
@@ -298,7 +300,7 @@ TEST(TitleStrip, GrabPointFollowsTheCursorReadingThePlaceAnewAtEveryEvent) {
     const ui::Rect moved = d.place("Form1");
     SCOPED_TRACE(testing::Message() << "cursor " << cursorX << "," << cursorY);
     EXPECT_EQ(moved.left + 3000, cursorX);
-    EXPECT_EQ(moved.top + 200, cursorY);
+    EXPECT_EQ(moved.top + 100, cursorY);
   }
 }
 
