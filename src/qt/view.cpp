@@ -246,8 +246,15 @@ void Session::applyOwner(FormState& fs) {
   // tool window above its owner: an owned window with a task-bar entry becomes a dialog.
   Qt::WindowFlags flags = detail::flagsFor(*fs.form);
   if (owner && (flags & Qt::WindowType_Mask) == Qt::Window) flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+  // A size the user gave a sizable window outlives the change of owner.
+  const bool keep = fs.geometry && fs.form->border() == ui::Border::SizableToolWindow;
+  const QRect kept = fs.window->geometry();
   fs.window->setParent(owner, flags);
   fs.parent = owner;
+  if (keep) {
+    fs.window->setGeometry(kept);
+    return;
+  }
   fs.geometry.reset();
 }
 

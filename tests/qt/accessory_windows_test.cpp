@@ -101,5 +101,24 @@ TEST_F(AccessoryWindows, TheOptionDialogsAreSizableToolWindowsAtTheirPlaces) {
   EXPECT_EQ(view->formWidget("Form20"), nullptr);
 }
 
+TEST_F(AccessoryWindows, TheSharkDialogKeepsTheSizeTheUserGaveItWhenItsOwnerChanges) {
+  step("Form1", "Image15");
+  step("Form10", "Image10");
+  QPointer<QWidget> shark = view->formWidget("Form21");
+  ASSERT_FALSE(shark.isNull());
+  ASSERT_EQ(shark->parentWidget(), view->formWidget("Form10"));
+  shark->resize(300, 200);
+  // Choice 1 hides it; a skull opener shows the same window again without an owner.
+  step("Form21", "Label1");
+  step("Form10", "Image8");
+  ASSERT_EQ(view->formWidget("Form21"), shark.data());
+  EXPECT_EQ(shark->parentWidget(), nullptr);
+  EXPECT_EQ(shark->size(), QSize(300, 200));
+  // And back under the accessory dialog.
+  step("Form10", "Image10");
+  EXPECT_EQ(shark->parentWidget(), view->formWidget("Form10"));
+  EXPECT_EQ(shark->size(), QSize(300, 200));
+}
+
 }  // namespace
 }  // namespace tavrinel
