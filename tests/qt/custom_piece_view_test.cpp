@@ -20,6 +20,7 @@
 #include "forms.h"
 #include "pieces/custom_piece_dialog.h"
 #include "qt/view.h"
+#include "support/qt_click.h"
 #include "support/temp_folder.h"
 #include "ui/program.h"
 
@@ -49,12 +50,7 @@ class CustomPieceView : public ::testing::Test {
   }
   void click(std::string_view name) {
     QWidget* w = control(name);
-    const QPointF at = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
+    test::clickWidget(w);
     view->sync();
   }
   void typeInto(std::string_view name, const QString& text) {

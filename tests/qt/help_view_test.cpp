@@ -12,20 +12,13 @@
 
 #include "forms.h"
 #include "qt/view.h"
+#include "support/qt_click.h"
 #include "support/temp_folder.h"
 #include "ui/host.h"
 #include "ui/program.h"
 
 namespace tavrinel {
 namespace {
-
-void click(QWidget* w) {
-  const QPointF at = QRectF(w->rect()).center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
 
 class HelpView : public ::testing::Test {
  protected:
@@ -47,9 +40,9 @@ class HelpView : public ::testing::Test {
     return w;
   }
   void openFromMenu(const char* button) {
-    click(control("Form1", "Label33"));
+    test::clickWidget(control("Form1", "Label33"));
     view->sync();
-    click(control("Form7", button));
+    test::clickWidget(control("Form7", button));
     view->sync();
   }
 
@@ -93,7 +86,7 @@ TEST_F(HelpView, APagePictureShowsUnscaledInsideItsBorder) {
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(image->pixmap().isNull());  // no first page beside the program
   EXPECT_EQ(image->geometry(), QRect(8, 32, 254, 205));
-  click(control("Form9", "Command2"));
+  test::clickWidget(control("Form9", "Command2"));
   view->sync();
   EXPECT_EQ(static_cast<QLabel*>(control("Form9", "Label2"))->text(), QString::fromUtf8("무기 선택창(2/6)"));
   EXPECT_EQ(image->pixmap().size(), QSize(250, 201));

@@ -12,20 +12,13 @@
 
 #include "forms.h"
 #include "qt/view.h"
+#include "support/qt_click.h"
 #include "support/temp_folder.h"
 #include "ui/host.h"
 #include "ui/program.h"
 
 namespace tavrinel {
 namespace {
-
-void clickWidget(QWidget* w) {
-  const QPointF at = QRectF(w->rect()).center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
 
 class SynthesisView : public ::testing::Test {
  protected:
@@ -62,7 +55,7 @@ class SynthesisView : public ::testing::Test {
 
 TEST_F(SynthesisView, TheSpotOpensThePickerAndOnlyWornSlotsTakeAClick) {
   wear(2, 50);
-  clickWidget(control("Form1", "Label32"));
+  test::clickWidget(control("Form1", "Label32"));
   step(10);
   QWidget* picker = view->formWidget("Form13");
   ASSERT_NE(picker, nullptr);
@@ -73,8 +66,8 @@ TEST_F(SynthesisView, TheSpotOpensThePickerAndOnlyWornSlotsTakeAClick) {
   auto* worn = static_cast<QRadioButton*>(control("Form13", "Option2"));
   EXPECT_FALSE(empty->isEnabled());
   EXPECT_TRUE(worn->isEnabled());
-  clickWidget(empty);
-  clickWidget(worn);
+  test::clickWidget(empty);
+  test::clickWidget(worn);
   view->sync();
   EXPECT_FALSE(empty->isChecked());
   EXPECT_TRUE(worn->isChecked());
@@ -84,10 +77,10 @@ TEST_F(SynthesisView, TheSpotOpensThePickerAndOnlyWornSlotsTakeAClick) {
 // The widest texts the preview lines hold must show whole in their bordered labels.
 TEST_F(SynthesisView, PreviewLinesAreReadableWhole) {
   wear(8, -32768);
-  clickWidget(control("Form1", "Label32"));
+  test::clickWidget(control("Form1", "Label32"));
   step(10);
-  clickWidget(control("Form13", "Option8"));
-  clickWidget(control("Form13", "Command9"));
+  test::clickWidget(control("Form13", "Option8"));
+  test::clickWidget(control("Form13", "Command9"));
   step(10);
   auto* box = static_cast<QLineEdit*>(control("Form14", "Text1"));
   box->setFocus();

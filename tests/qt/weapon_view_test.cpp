@@ -15,20 +15,13 @@
 
 #include "forms.h"
 #include "qt/view.h"
+#include "support/qt_click.h"
 #include "support/temp_folder.h"
 #include "ui/host.h"
 #include "ui/program.h"
 
 namespace tavrinel {
 namespace {
-
-void clickAtCentre(QWidget* w) {
-  const QPointF at = QRectF(w->rect()).center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
 
 class WeaponView : public ::testing::Test {
  protected:
@@ -91,14 +84,14 @@ TEST_F(WeaponView, WeaponWindowsOpenFromTheSlotAtTheirDesignPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " from " + c.menuButton);
-    clickAtCentre(widget("Form1", "Image9"));
+    test::clickWidget(widget("Form1", "Image9"));
     view->sync();
     QWidget* menu = view->formWidget("Form2");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->geometry(), QRect(470, 417, 205, 287));
     EXPECT_EQ(expectCaptionsFit(menu), 6);
 
-    clickAtCentre(widget("Form2", c.menuButton));
+    test::clickWidget(widget("Form2", c.menuButton));
     view->sync();
     EXPECT_FALSE(program.isLoaded("Form2"));
     QWidget* dialog = view->formWidget(c.form);
@@ -107,7 +100,7 @@ TEST_F(WeaponView, WeaponWindowsOpenFromTheSlotAtTheirDesignPlace) {
     EXPECT_EQ(dialog->geometry(), c.place);
     EXPECT_GE(expectCaptionsFit(dialog), 15);
 
-    clickAtCentre(widget(c.form, "Command2"));  // "취소"
+    test::clickWidget(widget(c.form, "Command2"));  // "취소"
     view->sync();
     EXPECT_EQ(view->formWidget(c.form), nullptr);
   }
@@ -116,23 +109,23 @@ TEST_F(WeaponView, WeaponWindowsOpenFromTheSlotAtTheirDesignPlace) {
 TEST_F(WeaponView, GradeOptionsFormOneGroupAlsoOnTheDungeonDialog) {
   for (const char* menuButton : {"Command1", "Command3"}) {
     SCOPED_TRACE(menuButton);
-    clickAtCentre(widget("Form1", "Image9"));
+    test::clickWidget(widget("Form1", "Image9"));
     view->sync();
-    clickAtCentre(widget("Form2", menuButton));
+    test::clickWidget(widget("Form2", menuButton));
     view->sync();
     const char* form = std::string_view(menuButton) == "Command1" ? "Form3" : "Form6";
-    clickAtCentre(widget(form, "Option11"));
+    test::clickWidget(widget(form, "Option11"));
     view->sync();
     const ui::Form* f = program.loadedForm(form);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->find("Option11")->value());
     EXPECT_FALSE(f->find("Option13")->value());
     EXPECT_TRUE(f->find("Option10")->value());  // the kind group keeps "없음"
-    clickAtCentre(widget(form, "Option5"));
+    test::clickWidget(widget(form, "Option5"));
     view->sync();
     EXPECT_TRUE(f->find("Option11")->value());
     EXPECT_FALSE(f->find("Option10")->value());
-    clickAtCentre(widget(form, "Command2"));
+    test::clickWidget(widget(form, "Command2"));
     view->sync();
   }
 }
