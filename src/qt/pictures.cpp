@@ -67,6 +67,32 @@ QColor toward(QColor ground, QColor to, int percent) {
   return {mix(ground.red(), to.red()), mix(ground.green(), to.green()), mix(ground.blue(), to.blue())};
 }
 
+QFont sizedTo(const QFont& font, int pixels) {
+  QFont f = font;
+  f.setPixelSize(pixels);
+  return f;
+}
+
+// A name with no room to show whole shows its end, where names that share a start differ
+// ("set3" and "set30"): the longest end that fits after "…", at least two of the name's
+// characters, in the largest size that holds them; at worst its last character alone.
+StandInText fitEnd(const QString& name, const QFont& font, const QSizeF& room) {
+  static const QString kCut = QStringLiteral("…");
+  const int largest = QFontInfo(font).pixelSize();
+  for (int pixels = largest; pixels >= kSmallestStandInPixels; --pixels) {
+    const QFont f = sizedTo(font, pixels);
+    const QFontMetricsF fm(f);
+    if (fm.height() > room.height()) continue;
+    for (qsizetype from = 1; from + 2 <= name.size(); ++from)
+      if (fm.horizontalAdvance(kCut + name.mid(from)) <= room.width()) return {f, {kCut + name.mid(from)}};
+  }
+  const QFont smallest = sizedTo(font, kSmallestStandInPixels);
+  const QFontMetricsF fm(smallest);
+  if (!name.isEmpty() && fm.height() <= room.height() && fm.horizontalAdvance(name.right(1)) <= room.width())
+    return {smallest, {name.right(1)}};
+  return {font, {}};
+}
+
 }  // namespace
 
 QString standInName(std::string_view programPath) {
@@ -78,11 +104,7 @@ QString standInName(std::string_view programPath) {
 
 StandInText fitStandIn(const QString& name, const QFont& font, const QSizeF& room) {
   const int largest = QFontInfo(font).pixelSize();
-  const auto sized = [&](int pixels) {
-    QFont f = font;
-    f.setPixelSize(pixels);
-    return f;
-  };
+  const auto sized = [&](int pixels) { return sizedTo(font, pixels); };
   for (int pixels = largest; pixels >= kSmallestStandInPixels; --pixels) {
     const QFont f = sized(pixels);
     const QFontMetricsF fm(f);
@@ -109,7 +131,7 @@ StandInText fitStandIn(const QString& name, const QFont& font, const QSizeF& roo
     }
     if (best) return {f, chosen};
   }
-  return {font, {}};
+  return fitEnd(name, font, room);
 }
 
 void paintStandIn(QPainter& p, const QPolygonF& shape, const QRectF& room, const QString& name, const QFont& font,

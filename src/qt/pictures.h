@@ -39,7 +39,9 @@ QString standInName(std::string_view programPath);
 
 // The name laid out to fit `room`: one line in the largest size that fits, from the font's own
 // size down to the smallest legible one; else two lines broken at a hyphen or a blank, or between
-// syllables; no lines when nothing legible fits (the tile shows bare).
+// syllables; else its end after "…" ("…30" for "set30"), so that a tile never goes blank where a
+// picture was set and two names that share a start still read apart. No lines only where not
+// even one character fits.
 struct StandInText {
   QFont font;
   QStringList lines;

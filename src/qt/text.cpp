@@ -1,6 +1,7 @@
 #include "qt/text.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 namespace tavrinel::qt {
@@ -56,9 +57,17 @@ QString indentOf(const QString& paragraph) {
 
 }  // namespace
 
+int inkAscent(const QFontMetrics& metrics) {
+  // Syllables with the tallest initials and finals, and the tallest signs of the windows' texts.
+  static const QString kTallest = QStringLiteral("가음효발내삼치추(|%");
+  return std::max(metrics.ascent(), -metrics.tightBoundingRect(kTallest).top());
+}
+
 CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width) {
   CaptionLines out;
   out.lineHeight = metrics.height();
+  out.ascent = inkAscent(metrics);
+  out.descent = metrics.descent();
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
     QString line = indentOf(paragraph);
     bool empty = true;
@@ -77,12 +86,30 @@ CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int 
   return out;
 }
 
+bool isOneLineHigh(const QRect& area, const QFontMetrics& metrics) {
+  return area.height() < inkAscent(metrics) + metrics.descent() + metrics.height();
+}
+
+CaptionLines oneLine(const QString& text, const QFontMetrics& metrics, int width) {
+  CaptionLines out = breakCaption(QString(), metrics, width);
+  out.lines = QStringList{QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+  elideWide(out, metrics, width);
+  return out;
+}
+
+void elideWide(CaptionLines& caption, const QFontMetrics& metrics, int width) {
+  for (QString& line : caption.lines)
+    if (metrics.horizontalAdvance(line) > width) line = metrics.elidedText(line, Qt::ElideRight, width);
+}
+
 namespace {
+// A glyph whose ink reaches past its advance at the line's aligned end is moved in by that much.
 int lineLeft(const QFontMetrics& metrics, const QString& line, const QRect& area, Qt::Alignment align) {
   const int advance = metrics.horizontalAdvance(line);
-  if (align & Qt::AlignRight) return area.right() + 1 - advance;
   if (align & Qt::AlignHCenter) return area.left() + (area.width() - advance) / 2;
-  return area.left();
+  const QRect ink = metrics.tightBoundingRect(line);
+  if (align & Qt::AlignRight) return area.right() + 1 - std::max(advance, ink.right() + 1);
+  return area.left() - std::min(0, ink.left());
 }
 }  // namespace
 
@@ -90,8 +117,8 @@ QRect captionInk(const CaptionLines& caption, const QFontMetrics& metrics, const
   QRect ink;
   int y = area.top();
   for (const QString& line : caption.lines) {
-    const QRect r = metrics.boundingRect(line);  // relative to the baseline's start
-    if (!r.isEmpty()) ink |= r.translated(lineLeft(metrics, line, area, align), y + metrics.ascent());
+    const QRect r = metrics.tightBoundingRect(line);  // relative to the baseline's start
+    if (!r.isEmpty()) ink |= r.translated(lineLeft(metrics, line, area, align), y + caption.ascent);
     y += caption.lineHeight;
   }
   return ink;
@@ -101,7 +128,7 @@ void drawCaption(QPainter& p, const CaptionLines& caption, const QRect& area, Qt
   const QFontMetrics metrics = p.fontMetrics();
   int y = area.top();
   for (const QString& line : caption.lines) {
-    p.drawText(QPoint(lineLeft(metrics, line, area, align), y + metrics.ascent()), line);
+    p.drawText(QPoint(lineLeft(metrics, line, area, align), y + caption.ascent), line);
     y += caption.lineHeight;
   }
 }

@@ -19,12 +19,31 @@ namespace detail {
 // A caption broken to a width: at blanks and between Hangul syllables, never inside a run of
 // digits, Latin letters and signs ("13336", "125.01%", "(334"). A run wider than the width
 // stands alone on its line and overflows it.
+// `ascent`: from a line's top to its baseline, deep enough for the tallest glyphs' ink.
 struct CaptionLines {
   QStringList lines;
   int lineHeight = 0;
-  [[nodiscard]] int height() const { return static_cast<int>(lines.size()) * lineHeight; }
+  int ascent = 0;
+  int descent = 0;
+  // From the first line's top to the last line's bottom.
+  [[nodiscard]] int height() const {
+    return lines.isEmpty() ? 0 : ascent + descent + static_cast<int>(lines.size() - 1) * lineHeight;
+  }
 };
 CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width);
+
+// The text on one line; a line wider than `width` ends in "…" where it is cut, so that a number cut
+// short is never read as a smaller one.
+CaptionLines oneLine(const QString& text, const QFontMetrics& metrics, int width);
+// Each line wider than `width` (a run that has no place to break) ends in "…" where it is cut.
+void elideWide(CaptionLines& caption, const QFontMetrics& metrics, int width);
+
+// Hangul syllables stand a pixel above the ascent the font gives: a line's baseline lies this far
+// below its top so that their ink stays on the line.
+int inkAscent(const QFontMetrics& metrics);
+
+// An area too low for two lines of text.
+bool isOneLineHigh(const QRect& area, const QFontMetrics& metrics);
 
 // The ink of the caption's lines drawn into `area` with the horizontal alignment, from the top.
 QRect captionInk(const CaptionLines& caption, const QFontMetrics& metrics, const QRect& area, Qt::Alignment align);

@@ -1,5 +1,6 @@
 #include "qt/widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -78,6 +81,8 @@ class ControlInput {
  public:
   ControlInput(Session& session, std::shared_ptr<FormState> form, ControlView& view, bool clickOnRelease)
       : session_(session), form_(std::move(form)), view_(view), clickOnRelease_(clickOnRelease) {}
+
+  [[nodiscard]] const ui::Control& control() const { return *view_.control; }
 
   void send(const std::function<void(ui::Program&, ui::Control&)>& event) {
     session_.input(*form_, &view_, [&] { event(session_.program(), *view_.control); });
@@ -150,6 +155,7 @@ class Bound : public Base {
  public:
   Bound(ControlInput input, QWidget* parent) : Base(parent), input_(std::move(input)) { this->setMouseTracking(true); }
   ControlInput& input() { return input_; }
+  [[nodiscard]] const ControlInput& input() const { return input_; }
 
  protected:
   bool event(QEvent* e) override {
@@ -203,10 +209,57 @@ struct StandIn {
   bool operator==(const StandIn&) const = default;
 };
 
+// The caption where the control shows it, in the painter's pen and the widget's font.
+void drawShownCaption(QPainter& p, const ui::Control& c, const QWidget* w) {
+  const ShownCaption shown = shownCaption(c, w);
+  p.setFont(w->font());
+  drawCaption(p, shown.lines, shown.box, shown.align);
+}
+
+// The height of a list row: its text's ink whole, a pixel clear of the row above.
+int rowHeight(const QFontMetrics& metrics) {
+  return 1 + inkAscent(metrics) + metrics.descent();
+}
+
+// A row of a list box or of the job box's drop-down list, its text whole inside the row.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(rowHeight(option.fontMetrics));
+    return size;
+  }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const QString text = row.text;
+    row.text.clear();
+    const QWidget* w = option.widget;
+    const QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &row, p, w);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
+    p->save();
+    p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    p->setFont(option.font);
+    const QRect area = rowTextArea(option.rect);
+    drawCaption(*p, oneLine(text, option.fontMetrics, area.width()), area, Qt::AlignLeft);
+    p->restore();
+  }
+};
+
 // A tile over the whole of `area`, its name kept clear of the edge.
+QRectF tileBox(const QRect& area) {
+  return QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+QRectF tileRoom(const QRect& area) {
+  return tileBox(area).adjusted(1.5, 1.5, -1.5, -1.5);
+}
 void paintTile(QPainter& p, const QRect& area, const StandIn& s, const QFont& font) {
-  const QRectF box = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
-  qt::paintStandIn(p, QPolygonF(box), box.adjusted(1.5, 1.5, -1.5, -1.5), s.name, font, s.ground);
+  qt::paintStandIn(p, QPolygonF(tileBox(area)), tileRoom(area), s.name, font, s.ground);
 }
 
 // Labels, image boxes and picture boxes: text or picture over an optional background.
@@ -220,6 +273,9 @@ class LabelWidget : public Bound<QLabel> {
     update();
   }
   [[nodiscard]] const QString& standIn() const { return standIn_.name; }
+  [[nodiscard]] QRectF standInRoom() const {
+    return standIn_.shape.isEmpty() ? tileRoom(contentsRect()) : standIn_.room;
+  }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -236,21 +292,15 @@ class LabelWidget : public Bound<QLabel> {
       QLabel::paintEvent(e);
       return;
     }
-    // Korean words longer than the label break between syllables, as the windows were laid out for.
     QPainter p(this);
     drawFrame(&p);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRect area = contentsRect();
-    drawCaption(p, breakCaption(text(), fontMetrics(), area.width()), area, alignment());
+    drawShownCaption(p, input().control(), this);
   }
 
  private:
   StandIn standIn_;
 };
-
-QRect graphicalCaptionArea(const QRect& button) {
-  return button.adjusted(2, 0, -2, -1);
-}
 
 // A graphical button draws its back colour, its picture centred and its caption at the bottom.
 class ButtonWidget : public Bound<QPushButton> {
@@ -266,13 +316,22 @@ class ButtonWidget : public Bound<QPushButton> {
     update();
   }
   [[nodiscard]] const QString& standIn() const { return standIn_; }
+  [[nodiscard]] bool showsPicture() const { return graphical_ && !picture_.isNull(); }
+  [[nodiscard]] QRectF standInRoom() const { return tileRoom(tileArea()); }
 
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
-  void paintEvent(QPaintEvent* e) override {
+  void paintEvent(QPaintEvent*) override {
     if (!graphical_) {
-      QPushButton::paintEvent(e);
+      // The style draws the button; the caption stands inside its edge like every other caption.
+      QStylePainter p(this);
+      QStyleOptionButton option;
+      initStyleOption(&option);
+      option.text.clear();
+      p.drawControl(QStyle::CE_PushButton, option);
+      p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+      drawShownCaption(p, input().control(), this);
       return;
     }
     QPainter p(this);
@@ -281,15 +340,10 @@ class ButtonWidget : public Bound<QPushButton> {
     if (!picture_.isNull())
       p.drawPixmap((r.width() - picture_.width()) / 2, (r.height() - picture_.height()) / 2, picture_);
     else if (!standIn_.isEmpty())
-      paintTile(p, r.adjusted(2, 2, -2, -2), {standIn_, back_, {}, {}}, font());
+      paintTile(p, tileArea(), {standIn_, back_, {}, {}}, font());
     if (!text().isEmpty()) {
       p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
-      // Centred, or at the bottom under a picture.
-      const QRect area = graphicalCaptionArea(r);
-      const CaptionLines caption = breakCaption(text(), fontMetrics(), area.width());
-      const int spare = area.height() - caption.height();
-      const QRect at = area.adjusted(0, picture_.isNull() ? spare / 2 : spare, 0, 0);
-      drawCaption(p, caption, at, Qt::AlignHCenter);
+      drawShownCaption(p, input().control(), this);
     }
     // An edge all round, so that buttons side by side or stacked read as separate buttons, and
     // a raised (or, pressed, sunken) bevel inside it.
@@ -316,6 +370,8 @@ class ButtonWidget : public Bound<QPushButton> {
   }
 
  private:
+  [[nodiscard]] QRect tileArea() const { return rect().adjusted(2, 2, -2, -2); }
+
   bool graphical_ = false;
   QColor back_;
   QPixmap picture_;
@@ -328,6 +384,22 @@ class OptionWidget : public Bound<QRadioButton> {
   using Bound::Bound;
 
  protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = optionCircle(rect());
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    drawShownCaption(p, input().control(), this);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    const ShownCaption shown = shownCaption(input().control(), this);
+    const QRect ink = captionInk(shown.lines, fontMetrics(), shown.box, shown.align);
+    focus.rect = ink.isEmpty() ? option.rect : ink.adjusted(-1, -1, 1, 1) & rect();
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
   void nextCheckState() override {}
   // The whole rectangle takes the click, not only the circle and its text.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -433,7 +505,29 @@ class ComboWidget : public Bound<QComboBox> {
   bool listOpen_ = false;
 };
 
-using FrameWidget = Bound<QGroupBox>;
+// A frame as the classic toolkit draws it: an etched line round it whose top runs through the
+// middle of its caption, and the caption at the left over the frame's own colour.
+class FrameWidget : public Bound<QGroupBox> {
+ public:
+  using Bound::Bound;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor back = palette().color(QPalette::Window);
+    const QRect line = frameLine(fontMetrics(), rect());
+    p.setPen(back.darker(160));
+    p.drawRect(line.adjusted(0, 0, -2, -2));
+    p.setPen(back.lighter(160));
+    p.drawRect(line.adjusted(1, 1, -1, -1));
+    if (title().isEmpty()) return;
+    const ShownCaption shown = shownCaption(input().control(), this);
+    const QRect ink = captionInk(shown.lines, fontMetrics(), shown.box, shown.align);
+    p.fillRect(ink.adjusted(-2, 0, 2, 0), back);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    drawCaption(p, shown.lines, shown.box, shown.align);
+  }
+};
 using TextWidget = Bound<QLineEdit>;
 
 QPixmap pictureOf(Session& session, const ui::Control& c) {
@@ -480,21 +574,22 @@ StandIn standInOf(Session& session, const QPixmap& shown, const ui::Control& c) 
 }
 
 // A label one line high shows a text too wide for it in a smaller font, so that a number in it
-// stays readable whole instead of wrapping onto a line that the label cuts off.
-void fitOneLine(QLabel* w, const QString& caption) {
+// stays readable whole instead of wrapping onto a line that the label cuts off. What does not fit
+// even in the smallest size is cut short with "…" where it is shown.
+void fitOneLine(QLabel* w, const ui::Control& c, const QString& caption) {
   constexpr int kSmallestPixelSize = 8;
   const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
-  const QRect inside = w->contentsRect();
-  const auto oneLine = [&](const QFont& font) {
+  const QRect inside = textArea(c, w);
+  const auto fits = [&](const QFont& font) {
     const QFontMetrics fm(font);
     return breakCaption(caption, fm, inside.width()).lines.size() == 1 &&
            fm.horizontalAdvance(caption) <= inside.width();
   };
   QFont want = base;
-  if (!caption.contains(QLatin1Char('\n')) && inside.height() < 2 * QFontMetrics(base).height() && !oneLine(base)) {
+  if (!caption.contains(QLatin1Char('\n')) && isOneLineHigh(inside, QFontMetrics(base)) && !fits(base)) {
     for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
       want.setPixelSize(size);
-      if (oneLine(want)) break;
+      if (fits(want)) break;
     }
   }
   if (want == base) {
@@ -516,13 +611,16 @@ void applyLabel(QLabel* w, const ui::Control& c) {
   w->setAutoFillBackground(!c.transparent());
   w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   if (!c.autoSize()) {
-    fitOneLine(w, caption);
+    fitOneLine(w, c, caption);
     return;
   }
   // A label that sizes itself to its text.
+  const CaptionLines lines = breakCaption(caption, w->fontMetrics(), QWIDGETSIZE_MAX);
+  int width = 0;
+  for (const QString& line : lines.lines) width = std::max(width, w->fontMetrics().horizontalAdvance(line));
+  const QMargins m = textMargins(c, w);
   const QRect r = placeOf(c);
-  const QSize need = w->fontMetrics().size(0, caption) + QSize(2 * w->frameWidth(), 2 * w->frameWidth());
-  w->setGeometry(r.left(), r.top(), need.width(), need.height());
+  w->setGeometry(r.left(), r.top(), width + m.left() + m.right(), lines.height() + m.top() + m.bottom());
 }
 
 void applyPicture(Session& session, LabelWidget* w, const ui::Control& c) {
@@ -578,7 +676,7 @@ void applyKind(Session& session, ControlView& view) {
       auto* o = static_cast<OptionWidget*>(w);
       // A button laid out as a bare circle has no room for its caption and shows none.
       const QString caption = text(c.caption());
-      const bool room = captionArea(c, o).width() >= o->fontMetrics().horizontalAdvance(caption.left(1));
+      const bool room = textArea(c, o).width() >= o->fontMetrics().horizontalAdvance(caption.left(1));
       o->setText(room ? caption : QString());
       o->setChecked(c.value());
       setColors(o, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
@@ -670,6 +768,8 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
     case ui::Kind::ListBox: {
       auto* w = new ListWidget(input(false), parent);
       w->setSelectionMode(QAbstractItemView::SingleSelection);
+      w->setItemDelegate(new RowDelegate(w));
+      w->setUniformItemSizes(true);
       QObject::connect(w, &QListWidget::currentRowChanged, w, [w](int row) {
         if (!w->guard().picking()) {
           w->input().restoreLater(w);
@@ -683,6 +783,7 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
     case ui::Kind::ComboBox: {
       auto* w = new ComboWidget(input(false), parent);
       w->setEditable(true);
+      w->setItemDelegate(new RowDelegate(w));
       w->setInsertPolicy(QComboBox::NoInsert);
       w->setCompleter(nullptr);
       // Qt picks the item whose text the edit field holds when the field loses the focus; that is
@@ -717,29 +818,98 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
   return nullptr;
 }
 
-QRect captionArea(const ui::Control& c, const QWidget* w) {
+QMargins textMargins(const ui::Control& c, const QWidget* w) {
   switch (c.kind()) {
     case ui::Kind::Label:
-      return static_cast<const QLabel*>(w)->contentsRect();
-    case ui::Kind::CommandButton:
-    case ui::Kind::OptionButton: {
-      if (c.kind() == ui::Kind::CommandButton && c.graphical()) return graphicalCaptionArea(w->rect());
+      // Inside the border line, a pixel clear of it.
+      return c.border() ? QMargins(2, 2, 2, 2) : QMargins();
+    case ui::Kind::CommandButton: {
+      // Inside the edge and the bevel, or the style's contents of a plain button.
+      if (c.graphical()) return {2, 2, 2, 2};
       QStyleOptionButton option;
       option.initFrom(w);
-      option.text = static_cast<const QAbstractButton*>(w)->text();
-      const bool push = c.kind() == ui::Kind::CommandButton;
-      return w->style()->subElementRect(push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option,
-                                        w);
+      const QRect r = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w);
+      const QRect all = w->rect();
+      return {r.left() - all.left(), r.top() - all.top(), all.right() - r.right(), all.bottom() - r.bottom()};
+    }
+    case ui::Kind::OptionButton:
+      // Right of the circle.
+      return {optionCircle(w->rect()).right() + 1 + kOptionGap, 0, 0, 0};
+    case ui::Kind::Frame: {
+      // The caption's line at the top, from a little way in from the left.
+      const int below = std::max(0, w->height() - w->fontMetrics().height() - 2);
+      return {kFrameCaptionIndent, 0, kFrameCaptionIndent, below};
     }
     default:
-      return w->rect();
+      return {};
   }
+}
+
+QRect optionCircle(const QRect& button) {
+  return {button.left() + 1, button.top() + (button.height() - kOptionCircle) / 2, kOptionCircle, kOptionCircle};
+}
+
+QRect frameLine(const QFontMetrics& metrics, const QRect& frame) {
+  return frame.adjusted(0, (inkAscent(metrics) + metrics.descent()) / 2, 0, 0);
+}
+
+QRect frameInside(const QFontMetrics& metrics, const QRect& frame) {
+  return frameLine(metrics, frame).adjusted(2, 2, -2, -2);
+}
+
+QRect textArea(const ui::Control& c, const QWidget* w) {
+  return w->rect().marginsRemoved(textMargins(c, w));
+}
+
+ShownCaption shownCaption(const ui::Control& c, const QWidget* w) {
+  const QRect area = textArea(c, w);
+  const QFontMetrics metrics(w->font());
+  QString caption;
+  if (const auto* label = qobject_cast<const QLabel*>(w)) caption = label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) caption = button->text();
+  ShownCaption shown{breakCaption(caption, metrics, area.width()), area, Qt::AlignHCenter};
+  if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+    shown.lines = oneLine(frame->title(), metrics, area.width());
+    shown.align = Qt::AlignLeft;
+    return shown;
+  }
+  if (c.kind() == ui::Kind::Label) {
+    // From the top; a label one line high keeps its text on that line.
+    shown.align = horizontal(c.alignment());
+    if (shown.lines.lines.size() > 1 && isOneLineHigh(area, metrics) && !caption.contains(QLatin1Char('\n')))
+      shown.lines = oneLine(caption, metrics, area.width());
+    elideWide(shown.lines, metrics, area.width());
+    return shown;
+  }
+  elideWide(shown.lines, metrics, area.width());
+  if (c.kind() == ui::Kind::OptionButton) shown.align = Qt::AlignLeft;
+  // At the bottom under a button's picture, else centred on its ink.
+  const auto* button = dynamic_cast<const ButtonWidget*>(w);
+  if (button && button->showsPicture()) {
+    shown.box.setTop(area.bottom() + 1 - shown.lines.height());
+    return shown;
+  }
+  const QRect ink = captionInk(shown.lines, metrics, area, shown.align);
+  if (!ink.isEmpty()) shown.box.translate(0, area.top() + (area.height() - ink.height()) / 2 - ink.top());
+  return shown;
+}
+
+QRect rowTextArea(const QRect& row) {
+  return row.adjusted(3, 1, -3, 0);
 }
 
 QString standInShown(const QWidget* w) {
   if (const auto* label = dynamic_cast<const LabelWidget*>(w)) return label->standIn();
   if (const auto* button = dynamic_cast<const ButtonWidget*>(w)) return button->standIn();
   return {};
+}
+
+QStringList standInLines(const QWidget* w) {
+  const QString name = standInShown(w);
+  if (name.isEmpty()) return {};
+  const auto* label = dynamic_cast<const LabelWidget*>(w);
+  const QRectF room = label ? label->standInRoom() : dynamic_cast<const ButtonWidget*>(w)->standInRoom();
+  return fitStandIn(name, w->font(), room.size()).lines;
 }
 
 void applyControl(Session& session, ControlView& view) {

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "accessories/accessory_pictures.h"
 #include "forms.h"
 #include "qt/background.h"
 #include "qt/pictures.h"
@@ -21,6 +23,8 @@
 #include "support/temp_folder.h"
 #include "ui/host.h"
 #include "ui/program.h"
+#include "weapon/gem_table.h"
+#include "weapon/weapon_picture.h"
 
 namespace tavrinel {
 namespace {
@@ -220,6 +224,54 @@ TEST_F(PictureStandIn, AnImageThatTakesItsPicturesSizeKeepsTheRuntimesSizeWithou
   view->sync();
   EXPECT_EQ(main("Image18")->size(), QSize(30, 20));
   EXPECT_TRUE(qt::detail::standInShown(main("Image18")).isEmpty());
+}
+
+// Every small picture of the main window that a player can bring up has a tile that shows
+// something, and two pictures of one control never show the same tile: a reached set tier
+// ("set30") reads apart from the one not reached ("set3").
+TEST_F(PictureStandIn, EverySmallPictureShowsATileThatTellsItApart) {
+  std::map<std::string, std::vector<std::string>> pictures{
+      {"Image10", {"\\image\\set3.gif", "\\image\\set30.gif"}},
+      {"Image11", {"\\image\\set5.gif", "\\image\\set50.gif"}},
+      {"Image12", {"\\image\\set8.gif", "\\image\\set80.gif"}},
+  };
+  for (const auto& gem : weapon::GemShapes) pictures["Image18"].emplace_back(gem.picture);
+  for (const auto& row : accessories::AccessoryPictureTable)
+    for (const char* slot : {"Image13", "Image14", "Image15", "Image16", "Image17"})
+      pictures[slot].emplace_back(row.picture);
+  for (const auto& kind : weapon::WeaponPictureKind)
+    for (const auto& suffix : weapon::WeaponPictureSuffix)
+      pictures["Image9"].push_back(weapon::weaponPicturePath(kind.job, suffix.source));
+
+  for (auto& [control, paths] : pictures) {
+    std::map<QString, std::string> shown;  // tile text -> picture
+    for (const std::string& path : paths) {
+      SCOPED_TRACE(control + " " + path);
+      window().find(control)->loadPicture(path);
+      view->sync();
+      const QString text = qt::detail::standInLines(main(control)).join(QLatin1Char('|'));
+      EXPECT_FALSE(text.isEmpty());
+      const auto [at, added] = shown.emplace(text, path);
+      EXPECT_TRUE(added || at->second == path) << "the same tile as " << at->second;
+    }
+  }
+
+  // The skill buttons of every job.
+  std::map<QString, std::string> skills;
+  for (int job = 0; job < 6; ++job) {
+    program.pick(*window().find("Combo1"), job);
+    view->sync();
+    for (const char* button : {"Command33", "Command34", "Command35", "Command36"}) {
+      const ui::Control& c = *window().find(button);
+      if (!c.visible()) continue;
+      SCOPED_TRACE(c.picture());
+      const QString text = qt::detail::standInLines(main(button)).join(QLatin1Char('|'));
+      EXPECT_FALSE(text.isEmpty());
+      const auto [at, added] = skills.emplace(text, c.picture());
+      EXPECT_TRUE(added || at->second == c.picture()) << "the same tile as " << at->second;
+    }
+  }
+  EXPECT_GE(skills.size(), 8U);
 }
 
 TEST_F(PictureStandIn, TheSetIconsShowATileOverTheDarkPanel) {

@@ -5,11 +5,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,45 +37,45 @@ namespace {
 using qt::detail::breakCaption;
 using qt::detail::captionInk;
 
-Qt::Alignment alignOf(const ui::Control& c) {
-  if (c.kind() != ui::Kind::Label) return Qt::AlignHCenter;
-  switch (c.alignment()) {
-    case ui::Align::Right:
-      return Qt::AlignRight;
-    case ui::Align::Center:
-      return Qt::AlignHCenter;
-    case ui::Align::Left:
-      break;
-  }
-  return Qt::AlignLeft;
+// What a control's text keeps clear of: a bordered label's border and the pixel beside it, a
+// graphical button's edge and bevel.
+QRect clearOfEdges(const ui::Control& c, const QWidget* w) {
+  const bool edged =
+      (c.kind() == ui::Kind::Label && c.border()) || (c.kind() == ui::Kind::CommandButton && c.graphical());
+  return edged ? w->rect().adjusted(2, 2, -2, -2) : w->rect();
 }
 
-// What of the caption area shows: a control inside a container is clipped by it.
+// Where the text may show: inside the control's edges and text area, and inside the line of the
+// frame that holds it.
 QRect visibleArea(const ui::Control& c, const QWidget* w) {
-  QRect area = qt::detail::captionArea(c, w);
-  if (const QWidget* parent = w->parentWidget(); parent && !parent->isWindow())
-    area &= parent->rect().translated(-w->pos());
-  return area;
+  QRect area = clearOfEdges(c, w) & qt::detail::textArea(c, w);
+  const QWidget* holder = w->parentWidget();
+  if (!holder || !c.container()) return area;
+  const bool frame = c.container()->kind() == ui::Kind::Frame;
+  return area & (frame ? qt::detail::frameInside(holder->fontMetrics(), holder->rect()) : holder->rect())
+                    .translated(-w->pos());
 }
 
-// Empty when the text as drawn fits, else what sticks out.
+QString withoutBlanks(QString s) {
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  return s;
+}
+
+// Empty when the text as drawn shows whole inside its control, else what is wrong.
 std::string fitFault(const ui::Control& c, const QWidget* w, const std::string& caption) {
-  const QString text = QString::fromStdString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QString text = QString::fromStdString(caption);
   if (text.isEmpty()) return {};
-  const QFontMetrics metrics(w->font());
-  const QRect laid = qt::detail::captionArea(c, w);
-  const QRect shown = visibleArea(c, w);
-  const auto lines = breakCaption(text, metrics, laid.width());
+  const qt::detail::ShownCaption shown = qt::detail::shownCaption(c, w);
   std::ostringstream fault;
-  if (c.kind() != ui::Kind::Label && lines.lines.size() > 1)
-    fault << "breaks into " << lines.lines.size() << " lines; ";
-  const QRect ink = captionInk(lines, metrics, laid, alignOf(c));
-  if (ink.left() < shown.left() || ink.right() > shown.right())
-    fault << "ink " << ink.left() << ".." << ink.right() << " outside " << shown.left() << ".." << shown.right()
-          << "; ";
-  const int height = c.kind() == ui::Kind::Label ? lines.height() : metrics.height();
-  if (height > shown.height())
-    fault << lines.lines.size() << " lines of " << lines.lineHeight << " px in " << shown.height() << " px; ";
+  if (withoutBlanks(shown.lines.lines.join(QString())) != withoutBlanks(text))
+    fault << "shown as \"" << shown.lines.lines.join(QStringLiteral("|")).toStdString() << "\"; ";
+  if (c.kind() != ui::Kind::Label && shown.lines.lines.size() > 1)
+    fault << "breaks into " << shown.lines.lines.size() << " lines; ";
+  const QRect ink = captionInk(shown.lines, QFontMetrics(w->font()), shown.box, shown.align);
+  const QRect visible = visibleArea(c, w);
+  if (!visible.contains(ink))
+    fault << "ink " << ink.left() << "," << ink.top() << ".." << ink.right() << "," << ink.bottom() << " outside "
+          << visible.left() << "," << visible.top() << ".." << visible.right() << "," << visible.bottom() << "; ";
   return fault.str();
 }
 
@@ -77,11 +83,69 @@ std::string itemsFault(const ui::Control& c, const QWidget* w) {
   const QFontMetrics metrics(w->font());
   int room = 0;
   if (const auto* list = qobject_cast<const QListWidget*>(w)) room = list->viewport()->width() - 4;
-  if (const auto* combo = qobject_cast<const QComboBox*>(w)) room = qt::detail::captionArea(c, w).width() - 24;
+  if (qobject_cast<const QComboBox*>(w)) room = w->width() - 24;
   for (const std::string& item : c.items())
     if (metrics.horizontalAdvance(QString::fromStdString(item)) > room)
       return "item " + item + " is wider than " + std::to_string(room);
   return {};
+}
+
+// A pixel that differs from the ground by more than `faint` in any channel.
+bool isInk(QColor pixel, QColor ground, int faint = 24) {
+  return std::max({std::abs(pixel.red() - ground.red()), std::abs(pixel.green() - ground.green()),
+                   std::abs(pixel.blue() - ground.blue())}) > faint;
+}
+
+// How many pixel rows of `area` hold ink.
+int inkRows(const QImage& image, const QRect& area, QColor ground) {
+  int rows = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (isInk(image.pixelColor(x, y), ground)) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+// How many pixel rows the text's ink takes when it is drawn with room all round.
+int freeInkRows(const QString& text, const QFont& font) {
+  QImage image(600, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(10, 40), text);
+  }
+  return inkRows(image, image.rect(), Qt::white);
+}
+
+// The colour most of the area has.
+QColor groundOf(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> count;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++count[image.pixel(x, y)];
+  return QColor(
+      std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+}
+
+// Empty when the first row of the list shows its text's whole ink, clear of the list's border
+// and of the row below.
+std::string firstRowFault(const QAbstractItemView* list) {
+  const QModelIndex first = list->model()->index(0, 0);
+  if (!first.isValid()) return {};
+  const QString text = first.data().toString();
+  const QImage image = list->viewport()->grab().toImage();
+  const QRect row = list->visualRect(first) & list->viewport()->rect();
+  const QColor ground = groundOf(image, row);
+  std::string fault;
+  for (int x = row.left(); x <= row.right(); ++x)
+    if (isInk(image.pixelColor(x, row.top()), ground, 8)) fault = "ink touches the border; ";
+  const int shown = inkRows(image, row, ground);
+  const int whole = freeInkRows(text, list->font());
+  if (shown != whole) fault += "shows " + std::to_string(shown) + " of its " + std::to_string(whole) + " rows of ink; ";
+  return fault.empty() ? fault : "the first row \"" + text.toStdString() + "\": " + fault;
 }
 
 class TextFitTest : public ::testing::Test {
@@ -101,6 +165,17 @@ class TextFitTest : public ::testing::Test {
   }
 
   sheet::Form1& main() { return program.form<sheet::Form1>(); }
+
+  // A list's rows, or the rows of a combo box's drop-down list, opened.
+  static const QAbstractItemView* shownRows(const QWidget* w) {
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(w)) return list;
+    auto* combo = const_cast<QComboBox*>(qobject_cast<const QComboBox*>(w));
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    // The ground of a row the user is on is shaded.
+    combo->view()->setCurrentIndex({});
+    return combo->view();
+  }
 
   test::TempFolder folder;
   ui::RecordingHost host;
@@ -124,6 +199,7 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
       switch (c->kind()) {
         case ui::Kind::Label:
         case ui::Kind::CommandButton:
+        case ui::Kind::Frame:
           expectFits(form, *c, c->caption());
           ++checked;
           break;
@@ -134,8 +210,9 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
           break;
         case ui::Kind::ListBox:
         case ui::Kind::ComboBox: {
-          const std::string fault = itemsFault(*c, w);
-          EXPECT_TRUE(fault.empty()) << name << "." << c->name() << ": " << fault;
+          EXPECT_EQ(itemsFault(*c, w), "") << name << "." << c->name();
+          EXPECT_EQ(firstRowFault(shownRows(w)), "") << name << "." << c->name();
+          if (auto* combo = qobject_cast<QComboBox*>(const_cast<QWidget*>(w))) combo->hidePopup();
           break;
         }
         default:
@@ -144,6 +221,42 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// Option buttons stacked one above the other, as the gem frames stack their grades, show circles
+// with ground between them.
+TEST_F(TextFitTest, StackedOptionButtonsShowCirclesThatDoNotTouch) {
+  int pairs = 0;
+  for (const std::string& name : program.formNames()) {
+    ui::Form& form = program.form(name);
+    program.show(form);
+    view->sync();
+    QWidget* window = view->formWidget(name);
+    const QImage image = window->grab().toImage();
+    std::vector<const QWidget*> options;
+    for (const ui::Control* c : form.controls())
+      if (c->kind() == ui::Kind::OptionButton && c->visible()) options.push_back(view->controlWidget(name, c->name()));
+    for (const QWidget* upper : options)
+      for (const QWidget* lower : options) {
+        const QRect a(upper->mapTo(window, QPoint(0, 0)), upper->size());
+        const QRect b(lower->mapTo(window, QPoint(0, 0)), lower->size());
+        if (a.left() != b.left() || b.top() <= a.top() || b.top() > a.bottom() + 4) continue;
+        SCOPED_TRACE(name + " " + upper->objectName().toStdString());
+        ++pairs;
+        // Between the two centres, two rows at least of the circles' column hold no ink: a gap
+        // of one pixel reads as touching.
+        const QRect between(a.left(), a.center().y(), std::min(a.height(), a.width()), b.center().y() - a.center().y());
+        const QColor ground = groundOf(image, between);
+        int clear = 0;
+        for (int y = between.top(); y <= between.bottom(); ++y) {
+          bool ink = false;
+          for (int x = between.left(); x <= between.right(); ++x) ink = ink || isInk(image.pixelColor(x, y), ground, 8);
+          clear += ink ? 0 : 1;
+        }
+        EXPECT_GE(clear, 2) << "the circles at " << a.top() << " and " << b.top() << " nearly touch";
+      }
+  }
+  EXPECT_GE(pairs, 8);
 }
 
 TEST_F(TextFitTest, TheWidestValuesOfTheStatSheetFit) {
@@ -180,6 +293,47 @@ TEST_F(TextFitTest, TheWidestValuesOfTheStatSheetFit) {
         view->sync();
         expectFits(w, *label, value);
       }
+}
+
+// A number that is too long for its label even in the smallest size never reads as a smaller
+// one: it ends in "…" inside the label, which stays one line.
+TEST_F(TextFitTest, ANumberTooLongForItsLabelEndsInAnEllipsis) {
+  // 400 nines as the attack of a weapon typed in: the total is a number of 309 digits.
+  program.pick(*main().find("Combo1"), 0);
+  program.click(*main().find("Image9"));
+  program.click(*program.form("Form2").find("Command3"));
+  program.type(*program.form("Form6").find("Text1"), std::string(400, '9'));
+  program.advance(20);
+  program.click(*program.form("Form6").find("Command1"));
+  program.advance(100);
+  view->sync();
+  sheet::Form1& w = main();
+  ASSERT_GT(w.Label44.caption().size(), 300U);
+
+  struct Case {
+    ui::Control* label;
+    std::string value;
+  };
+  const Case cases[] = {
+      {&w.Label44, w.Label44.caption()},
+      {&w.Label25, w.Label25.caption()},
+      {&w.Label51, "-" + std::string(40, '8')},
+      {&w.Label2, std::string(20, '1') + ".25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label->name() + " = " + c.value);
+    c.label->setCaption(c.value);
+    view->sync();
+    const QWidget* widget = view->controlWidget("Form1", c.label->name());
+    const qt::detail::ShownCaption shown = qt::detail::shownCaption(*c.label, widget);
+    ASSERT_EQ(shown.lines.lines.size(), 1);
+    const QString line = shown.lines.lines.front();
+    EXPECT_TRUE(line.endsWith(QStringLiteral("…"))) << line.toStdString();
+    EXPECT_TRUE(QString::fromStdString(c.value).startsWith(line.chopped(1))) << line.toStdString();
+    EXPECT_GE(line.size(), 4);
+    const QRect ink = captionInk(shown.lines, QFontMetrics(widget->font()), shown.box, shown.align);
+    EXPECT_TRUE(visibleArea(*c.label, widget).contains(ink));
+  }
 }
 
 // Every pair of sets whose bonus texts share the hover panel, and every set alone.
@@ -237,7 +391,9 @@ TEST(CaptionBreakTest, LinesBreakBetweenSyllablesAndAtBlanksButNeverInsideANumbe
     std::vector<std::string> lines;
     for (const QString& line : caption.lines) lines.push_back(line.toStdString());
     EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(caption.height(), static_cast<int>(c.lines.size()) * metrics.height());
+    // The lines' height holds their ink.
+    const QRect box(0, 0, width, caption.height());
+    EXPECT_TRUE(box.contains(captionInk(caption, metrics, box, Qt::AlignLeft)));
   }
 }
 
