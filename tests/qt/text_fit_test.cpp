@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "accessories/shark_dialog.h"
 #include "forms.h"
+#include "help/help_pages.h"
 #include "qt/text.h"
 #include "qt/view.h"
 #include "qt/widgets.h"
@@ -293,6 +295,45 @@ TEST_F(TextFitTest, TheWidestValuesOfTheStatSheetFit) {
         view->sync();
         expectFits(w, *label, value);
       }
+}
+
+// The texts that windows write into their bordered labels after they open: the shark harbour
+// dialog's panels, the help windows' titles, the stone window's lines.
+TEST_F(TextFitTest, TextsWrittenIntoBorderedLabelsStandInsideTheBorder) {
+  struct Case {
+    const char* form;
+    const char* label;
+    std::vector<std::string> texts;
+  };
+  std::vector<Case> cases{
+      {"Form21", "Label1", {}},
+      {"Form21", "Label2", {}},
+      {"Form14",
+       "Label2",
+       {"합성패 수치가 8번 보패의 합성최대치보다 높습니다.", "합성패 수치가 8번 보패의 합성최대치보다 낮습니다.",
+        "합성패 수치가 8번 보패의 합성최대치와 같습니다."}},
+      {"Form14", "Label3", {"대응 -32768이(가) 합성됩니다.", "치명 100이(가) 합성됩니다."}},
+      {"Form14", "Label4", {"최대합성치: -32768", "최대합성치: 77"}},
+  };
+  for (const auto& item : accessories::SharkChoiceTable)
+    for (const auto& choice : item.choices)
+      for (Case& c : cases)
+        if (std::string_view(c.form) == "Form21") c.texts.emplace_back(choice.text);
+  for (const auto& page : help::HelpPageTable)
+    cases.push_back({page.window.data(), "Label2", {std::string(page.title)}});
+
+  for (const Case& c : cases) {
+    ui::Form& form = program.form(c.form);
+    program.show(form);
+    for (const std::string& text : c.texts) {
+      SCOPED_TRACE(std::string(c.form) + "." + c.label + " = " + text);
+      ui::Control& label = *form.find(c.label);
+      ASSERT_TRUE(label.border());
+      label.setCaption(text);
+      view->sync();
+      expectFits(form, label, text);
+    }
+  }
 }
 
 // A number that is too long for its label even in the smallest size never reads as a smaller
