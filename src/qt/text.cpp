@@ -57,10 +57,20 @@ QString indentOf(const QString& paragraph) {
 
 }  // namespace
 
-int inkAscent(const QFontMetrics& metrics) {
-  // Syllables with the tallest initials and finals, and the tallest signs of the windows' texts.
+namespace {
+// Syllables with the tallest initials and finals, and the tallest signs of the windows' texts.
+QRect tallestInk(const QFontMetrics& metrics) {
   static const QString kTallest = QStringLiteral("가음효발내삼치추(|%");
-  return std::max(metrics.ascent(), -metrics.tightBoundingRect(kTallest).top());
+  return metrics.tightBoundingRect(kTallest);
+}
+}  // namespace
+
+int inkAscent(const QFontMetrics& metrics) {
+  return std::max(metrics.ascent(), -tallestInk(metrics).top());
+}
+
+int inkDescent(const QFontMetrics& metrics) {
+  return tallestInk(metrics).bottom() + 1;
 }
 
 CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width) {

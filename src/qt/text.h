@@ -41,6 +41,9 @@ void elideWide(CaptionLines& caption, const QFontMetrics& metrics, int width);
 // Hangul syllables stand a pixel above the ascent the font gives: a line's baseline lies this far
 // below its top so that their ink stays on the line.
 int inkAscent(const QFontMetrics& metrics);
+// How far below the baseline the strokes of Hangul, digits and signs reach (Latin descenders reach
+// further, to the font's descent; the smoothed fringe of a few finals such as 육 a pixel more).
+int inkDescent(const QFontMetrics& metrics);
 
 // An area too low for two lines of text.
 bool isOneLineHigh(const QRect& area, const QFontMetrics& metrics);

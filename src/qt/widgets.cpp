@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
@@ -216,19 +217,23 @@ void drawShownCaption(QPainter& p, const ui::Control& c, const QWidget* w) {
   drawCaption(p, shown.lines, shown.box, shown.align);
 }
 
-// The height of a list row: its text's ink whole, a pixel clear of the row above.
+// The least height of a list row: its text's ink whole, a pixel clear of the row above.
 int rowHeight(const QFontMetrics& metrics) {
-  return 1 + inkAscent(metrics) + metrics.descent();
+  return 1 + inkAscent(metrics) + inkDescent(metrics);
 }
 
-// A row of a list box or of the job box's drop-down list, its text whole inside the row.
+// A row of a list box or of the job box's drop-down list, its text whole inside the row. A list
+// box shows whole rows only: its rows share its height out evenly, as many as fit.
 class RowDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  RowDelegate(QObject* parent, bool shareHeight) : QStyledItemDelegate(parent), shareHeight_(shareHeight) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(rowHeight(option.fontMetrics));
+    const int least = rowHeight(option.fontMetrics);
+    const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int room = list && shareHeight_ ? list->viewport()->height() : 0;
+    size.setHeight(room >= least ? room / (room / least) : least);
     return size;
   }
 
@@ -243,12 +248,17 @@ class RowDelegate : public QStyledItemDelegate {
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
     p->save();
+    // The smoothed fringe under a few finals stays in its own row.
+    p->setClipRect(option.rect);
     p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     p->setFont(option.font);
-    const QRect area = rowTextArea(option.rect);
+    const QRect area = rowTextArea(option.rect, option.fontMetrics);
     drawCaption(*p, oneLine(text, option.fontMetrics, area.width()), area, Qt::AlignLeft);
     p->restore();
   }
+
+ private:
+  bool shareHeight_;
 };
 
 // A tile over the whole of `area`, its name kept clear of the edge.
@@ -456,6 +466,17 @@ class ListWidget : public Bound<QListWidget> {
   void mouseMoveEvent(QMouseEvent* e) override {
     const PickGuard::Scope pick(guard_);
     QListWidget::mouseMoveEvent(e);
+  }
+  // As many whole rows as fit share the height out; the few pixels over stand below them, so
+  // that no row shows in part.
+  void resizeEvent(QResizeEvent* e) override {
+    QListWidget::resizeEvent(e);
+    if (e->size().height() == e->oldSize().height()) return;
+    const int least = rowHeight(fontMetrics());
+    const int room = contentsRect().height();
+    const int rows = std::max(1, room / least);
+    setViewportMargins(0, 0, 0, room >= least ? room - rows * (room / rows) : 0);
+    scheduleDelayedItemsLayout();
   }
   void keyPressEvent(QKeyEvent* e) override {
     // Tab and the like only move the focus; letters jump to an item as the keys do.
@@ -702,6 +723,9 @@ void applyKind(Session& session, ControlView& view) {
         l->setCurrentRow(c.listIndex());
       }
       setColors(l, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      // The strip under the last whole row, too.
+      setColors(l, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      l->setAutoFillBackground(true);
       return;
     }
     case ui::Kind::ComboBox: {
@@ -768,7 +792,7 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
     case ui::Kind::ListBox: {
       auto* w = new ListWidget(input(false), parent);
       w->setSelectionMode(QAbstractItemView::SingleSelection);
-      w->setItemDelegate(new RowDelegate(w));
+      w->setItemDelegate(new RowDelegate(w, true));
       w->setUniformItemSizes(true);
       QObject::connect(w, &QListWidget::currentRowChanged, w, [w](int row) {
         if (!w->guard().picking()) {
@@ -783,7 +807,7 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
     case ui::Kind::ComboBox: {
       auto* w = new ComboWidget(input(false), parent);
       w->setEditable(true);
-      w->setItemDelegate(new RowDelegate(w));
+      w->setItemDelegate(new RowDelegate(w, false));
       w->setInsertPolicy(QComboBox::NoInsert);
       w->setCompleter(nullptr);
       // Qt picks the item whose text the edit field holds when the field loses the focus; that is
@@ -894,8 +918,9 @@ ShownCaption shownCaption(const ui::Control& c, const QWidget* w) {
   return shown;
 }
 
-QRect rowTextArea(const QRect& row) {
-  return row.adjusted(3, 1, -3, 0);
+QRect rowTextArea(const QRect& row, const QFontMetrics& metrics) {
+  const int ink = inkAscent(metrics) + inkDescent(metrics);
+  return row.adjusted(3, std::max(1, (row.height() - ink + 1) / 2), -3, 0);
 }
 
 QString standInShown(const QWidget* w) {

@@ -47,7 +47,7 @@ QRect frameLine(const QFontMetrics& metrics, const QRect& frame);
 QRect frameInside(const QFontMetrics& metrics, const QRect& frame);
 
 // Where a list row's text stands inside the row.
-QRect rowTextArea(const QRect& row);
+QRect rowTextArea(const QRect& row, const QFontMetrics& metrics);
 
 // The name on the tile that a control shows in place of a missing picture; empty when it shows none.
 QString standInShown(const QWidget* w);

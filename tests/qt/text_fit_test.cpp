@@ -92,8 +92,9 @@ std::string itemsFault(const ui::Control& c, const QWidget* w) {
   return {};
 }
 
-// A pixel that differs from the ground by more than `faint` in any channel.
-bool isInk(QColor pixel, QColor ground, int faint = 24) {
+// A pixel that differs from the ground by more than `faint` in any channel. By default only the
+// strokes count, not the fringe that smoothing leaves beside them.
+bool isInk(QColor pixel, QColor ground, int faint = 96) {
   return std::max({std::abs(pixel.red() - ground.red()), std::abs(pixel.green() - ground.green()),
                    std::abs(pixel.blue() - ground.blue())}) > faint;
 }
@@ -132,22 +133,28 @@ QColor groundOf(const QImage& image, const QRect& area) {
       std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
 }
 
-// Empty when the first row of the list shows its text's whole ink, clear of the list's border
-// and of the row below.
-std::string firstRowFault(const QAbstractItemView* list) {
-  const QModelIndex first = list->model()->index(0, 0);
-  if (!first.isValid()) return {};
-  const QString text = first.data().toString();
+// Empty when every row the list shows holds its text's whole ink, the first clear of the list's
+// border, each clear of the one above.
+std::string rowsFault(const QAbstractItemView* list) {
   const QImage image = list->viewport()->grab().toImage();
-  const QRect row = list->visualRect(first) & list->viewport()->rect();
-  const QColor ground = groundOf(image, row);
   std::string fault;
-  for (int x = row.left(); x <= row.right(); ++x)
-    if (isInk(image.pixelColor(x, row.top()), ground, 8)) fault = "ink touches the border; ";
-  const int shown = inkRows(image, row, ground);
-  const int whole = freeInkRows(text, list->font());
-  if (shown != whole) fault += "shows " + std::to_string(shown) + " of its " + std::to_string(whole) + " rows of ink; ";
-  return fault.empty() ? fault : "the first row \"" + text.toStdString() + "\": " + fault;
+  for (int i = 0; i < list->model()->rowCount(); ++i) {
+    const QModelIndex index = list->model()->index(i, 0);
+    const QRect row = list->visualRect(index) & list->viewport()->rect();
+    if (row.isEmpty()) continue;
+    const QString text = index.data().toString();
+    const QColor ground = groundOf(image, row);
+    std::string wrong;
+    // Not even the fringe touches the border or the row above.
+    for (int x = row.left(); x <= row.right(); ++x)
+      if (isInk(image.pixelColor(x, row.top()), ground, 8)) wrong = "ink touches the row's top; ";
+    const int shown = inkRows(image, row, ground);
+    const int whole = freeInkRows(text, list->font());
+    if (shown != whole)
+      wrong += "shows " + std::to_string(shown) + " of its " + std::to_string(whole) + " rows of ink; ";
+    if (!wrong.empty()) fault += "row " + std::to_string(i) + " \"" + text.toStdString() + "\": " + wrong;
+  }
+  return fault;
 }
 
 class TextFitTest : public ::testing::Test {
@@ -213,7 +220,7 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
         case ui::Kind::ListBox:
         case ui::Kind::ComboBox: {
           EXPECT_EQ(itemsFault(*c, w), "") << name << "." << c->name();
-          EXPECT_EQ(firstRowFault(shownRows(w)), "") << name << "." << c->name();
+          EXPECT_EQ(rowsFault(shownRows(w)), "") << name << "." << c->name();
           if (auto* combo = qobject_cast<QComboBox*>(const_cast<QWidget*>(w))) combo->hidePopup();
           break;
         }
