@@ -11,15 +11,11 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "forms.h"
-#include "qt/view.h"
 #include "sheet/food_dialog.h"
 #include "sheet/form1.h"
-#include "support/temp_folder.h"
-#include "ui/program.h"
+#include "support/view_fixture.h"
 
 namespace tavrinel {
 namespace {
@@ -39,13 +35,10 @@ void focusOut(QWidget* w) {
   QApplication::sendEvent(w, &e);
 }
 
-class InputTest : public ::testing::Test {
+class InputTest : public test::ViewFixture {
  protected:
   void SetUp() override {
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
+    ViewFixture::SetUp();
     combo = static_cast<QComboBox*>(view->controlWidget("Form1", "Combo1"));
     ASSERT_NE(combo, nullptr);
     // A worn weapon shows whether a job change ran: it takes the weapon off.
@@ -62,10 +55,6 @@ class InputTest : public ::testing::Test {
     return *food;
   }
 
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
   QComboBox* combo = nullptr;
   QListWidget* list = nullptr;
 };

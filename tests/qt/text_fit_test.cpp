@@ -22,7 +22,7 @@
 #include "qt/widgets.h"
 #include "sheet/form1.h"
 #include "sheet/set_bonus_table.h"
-#include "support/temp_folder.h"
+#include "support/view_fixture.h"
 #include "ui/program.h"
 
 namespace tavrinel {
@@ -84,15 +84,8 @@ std::string itemsFault(const ui::Control& c, const QWidget* w) {
   return {};
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::ViewFixture {
  protected:
-  void SetUp() override {
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-
   void expectFits(const ui::Form& form, const ui::Control& c, const std::string& caption) {
     QWidget* w = view->controlWidget(form.name(), c.name());
     ASSERT_NE(w, nullptr) << form.name() << "." << c.name();
@@ -101,11 +94,6 @@ class TextFitTest : public ::testing::Test {
   }
 
   sheet::Form1& main() { return program.form<sheet::Form1>(); }
-
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 // Windows registered later are covered as they are registered.
