@@ -270,6 +270,21 @@ class ButtonWidget : public Bound<QPushButton> {
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
+  // Return and Enter press the button that has the focus, as Space does, through the same click
+  // as the mouse's; a key held down presses it once.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+      QPushButton::keyPressEvent(e);
+      return;
+    }
+    if (!isEnabled() || !isVisible()) {
+      e->ignore();
+      return;
+    }
+    if (!e->isAutoRepeat()) click();
+    e->accept();
+  }
+
   void paintEvent(QPaintEvent* e) override {
     if (!graphical_) {
       QPushButton::paintEvent(e);
