@@ -448,7 +448,27 @@ class ComboWidget : public Bound<QComboBox> {
   bool listOpen_ = false;
 };
 
-using FrameWidget = Bound<QGroupBox>;
+// A frame: a group box with its edge and caption, or a bare area where the design gives it no
+// border.
+class FrameWidget : public Bound<QGroupBox> {
+ public:
+  using Bound::Bound;
+
+  void setBorder(bool on) {
+    if (border_ == on) return;
+    border_ = on;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (border_) QGroupBox::paintEvent(e);
+  }
+
+ private:
+  bool border_ = true;
+};
+
 using TextWidget = Bound<QLineEdit>;
 
 QPixmap pictureOf(Session& session, const ui::Control& c) {
@@ -602,7 +622,9 @@ void applyKind(Session& session, ControlView& view) {
     }
     case ui::Kind::Frame: {
       auto* f = static_cast<FrameWidget*>(w);
-      f->setTitle(text(c.caption()));
+      // Without a border a frame shows no caption either, as in the classic toolkit.
+      f->setBorder(c.border());
+      f->setTitle(c.border() ? text(c.caption()) : QString());
       setColors(f, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
       f->setAutoFillBackground(true);
       return;
