@@ -56,6 +56,7 @@ Form10::Form10(ui::Program& program) : ui::Form(program, kName) {
 
 void Form10::designValues() {
   place(Frame1, 0, 120, 2535, 4815);
+  Frame1.setBorder(false);
   struct Row {
     Control* label;
     int labelLeft;

@@ -17,6 +17,7 @@ Form19::Form19(ui::Program& program) : ui::Form(program, kName) {
   move(6930, 6750);
 
   Frame4.setRect({0, 0, 3495, 4455});
+  Frame4.setBorder(false);
   designOptionFrame(Frame5, {120, 240, 3135, 855}, "주 옵션");
   designStatWord(Label33, {120, 360, 975, 375}, "명중", ui::Align::Center);
   Text1.setRect({1320, 360, 1455, 285});

@@ -19,6 +19,7 @@ Form5::Form5(ui::Program& program) : ui::Form(program, kName) {
   move(6975, 6105);
 
   Frame4.setRect({0, 0, 3495, 4455});
+  Frame4.setBorder(false);
   designOptionFrame(Frame5, {120, 240, 3135, 975}, "주 옵션");
   designStatWord(Label33, {120, 360, 975, 375}, "명중", ui::Align::Center);
   List1.setRect({1320, 240, 1575, 645});

@@ -23,6 +23,7 @@ Form13::Form13(ui::Program& program) : ui::Form(program, kName) {
   move(6465, 7410);
 
   Frame1.setRect({0, 0, 5055, 2655});
+  Frame1.setBorder(false);
   // Slots 1, 3, 5, 7 stand above 2, 4, 6, 8; each label names the option button to its left.
   struct SlotPlace {
     ui::Control* option;

@@ -332,6 +332,21 @@ class ButtonWidget : public Bound<QPushButton> {
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
+  // Return and Enter press the button that has the focus, as Space does, through the same click
+  // as the mouse's; a key held down presses it once.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+      QPushButton::keyPressEvent(e);
+      return;
+    }
+    if (!isEnabled() || !isVisible()) {
+      e->ignore();
+      return;
+    }
+    if (!e->isAutoRepeat()) click();
+    e->accept();
+  }
+
   void paintEvent(QPaintEvent*) override {
     if (!graphical_) {
       // The style draws the button; the caption stands inside its edge like every other caption.
@@ -527,13 +542,21 @@ class ComboWidget : public Bound<QComboBox> {
 };
 
 // A frame as the classic toolkit draws it: an etched line round it whose top runs through the
-// middle of its caption, and the caption at the left over the frame's own colour.
+// middle of its caption, and the caption at the left over the frame's own colour; or a bare area
+// where the design gives it no border.
 class FrameWidget : public Bound<QGroupBox> {
  public:
   using Bound::Bound;
 
+  void setBorder(bool on) {
+    if (border_ == on) return;
+    border_ = on;
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (!border_) return;
     QPainter p(this);
     const QColor back = palette().color(QPalette::Window);
     const QRect line = frameLine(fontMetrics(), rect());
@@ -548,7 +571,11 @@ class FrameWidget : public Bound<QGroupBox> {
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     drawCaption(p, shown.lines, shown.box, shown.align);
   }
+
+ private:
+  bool border_ = true;
 };
+
 using TextWidget = Bound<QLineEdit>;
 
 QPixmap pictureOf(Session& session, const ui::Control& c) {
@@ -706,7 +733,9 @@ void applyKind(Session& session, ControlView& view) {
     }
     case ui::Kind::Frame: {
       auto* f = static_cast<FrameWidget*>(w);
-      f->setTitle(text(c.caption()));
+      // Without a border a frame shows no caption either, as in the classic toolkit.
+      f->setBorder(c.border());
+      f->setTitle(c.border() ? text(c.caption()) : QString());
       setColors(f, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
       f->setAutoFillBackground(true);
       return;

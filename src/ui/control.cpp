@@ -16,6 +16,8 @@ Control::Control(Form& form, std::string name, Kind kind, Control* container)
       zOrder_(creationOrder_) {
   if (kind_ == Kind::Label || kind_ == Kind::Frame || kind_ == Kind::OptionButton) backColor_ = kButtonFace;
   if (kind_ == Kind::TextBox || kind_ == Kind::ListBox || kind_ == Kind::ComboBox) backColor_ = kWhite;
+  // A frame has a single border unless its design takes it away.
+  border_ = kind_ == Kind::Frame;
   form.adopt(*this);
 }
 

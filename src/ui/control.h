@@ -115,6 +115,8 @@ class Control {
   // A transparent label draws no background; it still takes mouse events.
   [[nodiscard]] bool transparent() const { return transparent_; }
   void setTransparent(bool on);
+  // A single-line border: labels, image and picture boxes have none unless set; a frame has one
+  // (its edge and caption) unless its design says none.
   [[nodiscard]] bool border() const { return border_; }
   void setBorder(bool on);
   [[nodiscard]] bool stretch() const { return stretch_; }

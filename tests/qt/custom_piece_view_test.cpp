@@ -2,69 +2,27 @@
 // fits, and that it is hidden rather than destroyed.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
-#include <memory>
 #include <string>
 
 #include "board/open_piece_dialog.h"
-#include "forms.h"
 #include "pieces/custom_piece_dialog.h"
-#include "qt/view.h"
-#include "support/qt_click.h"
-#include "support/temp_folder.h"
-#include "ui/program.h"
+#include "support/view_fixture.h"
 
 namespace tavrinel {
 namespace {
 
-class CustomPieceView : public ::testing::Test {
+class CustomPieceView : public test::ViewFixture {
  protected:
-  void SetUp() override {
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-  void TearDown() override {
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   void open(int n) {
     board::OpenCustomPieceDialog(program, n);
     view->sync();
   }
-  QWidget* control(std::string_view name) const {
-    QWidget* w = view->controlWidget("Form12", name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void click(std::string_view name) {
-    QWidget* w = control(name);
-    test::clickWidget(w);
-    view->sync();
-  }
-  void typeInto(std::string_view name, const QString& text) {
-    for (const QChar ch : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(control(name), &press);
-    }
-    view->sync();
-  }
-
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 TEST_F(CustomPieceView, StandsAtItsPlaceAsAToolWindowWithoutCloseBox) {
@@ -83,10 +41,10 @@ TEST_F(CustomPieceView, StandsAtItsPlaceAsAToolWindowWithoutCloseBox) {
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
   EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("기타 보패 5번"));
-  EXPECT_EQ(static_cast<QGroupBox*>(control("Frame1"))->title(), QString::fromUtf8("5번 보패 옵션"));
-  EXPECT_EQ(control("Text38")->parentWidget(), control("Frame1"));
-  EXPECT_EQ(control("Text40")->parentWidget(), control("Frame6"));
-  EXPECT_EQ(control("Frame6")->parentWidget(), control("Frame2"));
+  EXPECT_EQ(static_cast<QGroupBox*>(control("Form12", "Frame1"))->title(), QString::fromUtf8("5번 보패 옵션"));
+  EXPECT_EQ(control("Form12", "Text38")->parentWidget(), control("Form12", "Frame1"));
+  EXPECT_EQ(control("Form12", "Text40")->parentWidget(), control("Form12", "Frame6"));
+  EXPECT_EQ(control("Form12", "Frame6")->parentWidget(), control("Form12", "Frame2"));
 }
 
 // The words of the labels and buttons, and the widest numbers a box is meant to hold.
@@ -96,7 +54,7 @@ TEST_F(CustomPieceView, EveryWordAndNumberFits) {
   for (const ui::Control* c : f.controls()) {
     if (c->kind() != ui::Kind::Label && c->kind() != ui::Kind::CommandButton) continue;
     SCOPED_TRACE(c->name());
-    QWidget* w = control(c->name());
+    QWidget* w = control("Form12", c->name());
     const QString text = QString::fromStdString(c->caption());
     EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width()) << c->caption();
   }
@@ -109,7 +67,7 @@ TEST_F(CustomPieceView, EveryWordAndNumberFits) {
                         {"Text40", "12.75"}, {"Text29", "999"},  {"Text36", "-99"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
-    auto* box = static_cast<QLineEdit*>(control(c.box));
+    auto* box = static_cast<QLineEdit*>(control("Form12", c.box));
     box->setText(QString::fromUtf8(c.text));
     box->setCursorPosition(0);
     const int middle = box->height() / 2;
@@ -121,9 +79,10 @@ TEST_F(CustomPieceView, EveryWordAndNumberFits) {
 TEST_F(CustomPieceView, CancelHidesTheWindowAndTypedTextsStay) {
   open(2);
   QPointer<QWidget> w = view->formWidget("Form12");
-  typeInto("Text15", QStringLiteral("300"));
+  test::typeInto(control("Form12", "Text15"), QStringLiteral("300"));
+  view->sync();
   EXPECT_EQ(program.form<pieces::Form12>().Text15.text(), "300");
-  click("Command2");  // "취소"
+  click("Form12", "Command2");  // "취소"
   EXPECT_TRUE(program.isLoaded("Form12"));
   EXPECT_FALSE(w.isNull());
   EXPECT_FALSE(w->isVisible());
@@ -131,7 +90,7 @@ TEST_F(CustomPieceView, CancelHidesTheWindowAndTypedTextsStay) {
   open(3);
   EXPECT_EQ(view->formWidget("Form12"), w.data());
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(static_cast<QLineEdit*>(control("Text15"))->text(), QStringLiteral("300"));
+  EXPECT_EQ(static_cast<QLineEdit*>(control("Form12", "Text15"))->text(), QStringLiteral("300"));
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("기타 보패 3번"));
 }
 

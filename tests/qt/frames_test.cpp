@@ -1,14 +1,18 @@
 // Window frames: the window system's flags follow each form's border style and control box.
+// Frame controls: an edge and caption only where the design gives the frame a border.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "qt/form_window.h"
 #include "qt/view.h"
 #include "support/temp_folder.h"
+#include "support/view_fixture.h"
 #include "ui/host.h"
 #include "ui/program.h"
 
@@ -88,6 +92,69 @@ TEST(FrameFlagsTest, OnlyASizableWindowMayBeResized) {
   EXPECT_NE(sizable->minimumSize(), sizable->maximumSize());
   EXPECT_EQ(fixed->size(), QSize(100, 100));
   EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+}
+
+// What the widget paints of itself, without the controls it holds.
+QImage ownPaint(QWidget* w) {
+  QImage image(w->size(), QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  w->render(&image, {}, {}, QWidget::DrawWindowBackground);
+  return image;
+}
+
+// Pixels that are not the ground colour: in the whole picture, and in the band three pixels wide
+// inside its left, right and bottom edges.
+struct Ink {
+  int all = 0, left = 0, right = 0, bottom = 0;
+};
+Ink inkOver(const QImage& image, QRgb ground) {
+  constexpr int kBand = 3;
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == ground) continue;
+      ++ink.all;
+      ink.left += x < kBand ? 1 : 0;
+      ink.right += x >= image.width() - kBand ? 1 : 0;
+      ink.bottom += y >= image.height() - kBand ? 1 : 0;
+    }
+  return ink;
+}
+
+class FrameControls : public test::ViewFixture {};
+
+// Every frame of every window: the four whose design has no border paint nothing but their
+// ground, neither edge nor caption; every other frame draws its edge (checked at the left, right
+// and bottom; the caption stands on the top edge).
+TEST_F(FrameControls, OnlyAFrameWithABorderDrawsAnEdge) {
+  const std::set<std::string> borderless{"Form5.Frame4", "Form10.Frame1", "Form13.Frame1", "Form19.Frame4"};
+  std::set<std::string> seen;
+  int bordered = 0;
+  for (const std::string& name : program.formNames()) {
+    ui::Form& form = program.form(name);
+    program.show(form);
+    view->sync();
+    for (const ui::Control* c : form.controls()) {
+      if (c->kind() != ui::Kind::Frame) continue;
+      const std::string id = name + "." + c->name();
+      SCOPED_TRACE(id);
+      QWidget* w = control(name, c->name());
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(c->border(), !borderless.count(id));
+      const Ink ink = inkOver(ownPaint(w), QColor(c->backColor().r, c->backColor().g, c->backColor().b).rgb());
+      if (!c->border()) {
+        seen.insert(id);
+        EXPECT_EQ(ink.all, 0);
+        continue;
+      }
+      ++bordered;
+      EXPECT_GT(ink.left, 0);
+      EXPECT_GT(ink.right, 0);
+      EXPECT_GT(ink.bottom, 0);
+    }
+  }
+  EXPECT_EQ(seen, borderless);
+  EXPECT_GT(bordered, 20);
 }
 
 }  // namespace

@@ -2,54 +2,23 @@
 // inside their borders.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSet>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
 
-#include "forms.h"
-#include "qt/view.h"
-#include "support/qt_click.h"
-#include "support/temp_folder.h"
-#include "ui/host.h"
-#include "ui/program.h"
+#include "support/view_fixture.h"
 
 namespace tavrinel {
 namespace {
 
-class HelpView : public ::testing::Test {
+class HelpView : public test::ViewFixture {
  protected:
-  void SetUp() override {
-    ASSERT_NE(QApplication::instance(), nullptr);
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-  void TearDown() override {
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  QWidget* control(std::string_view form, std::string_view name) {
-    QWidget* w = view->controlWidget(form, name);
-    EXPECT_NE(w, nullptr) << form << "." << name;
-    return w;
-  }
   void openFromMenu(const char* button) {
-    test::clickWidget(control("Form1", "Label33"));
-    view->sync();
-    test::clickWidget(control("Form7", button));
-    view->sync();
+    click("Form1", "Label33");
+    click("Form7", button);
   }
-
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 TEST_F(HelpView, TheAboutBoxShowsAPictureOfItsOwnInsideItsBorder) {
@@ -86,8 +55,7 @@ TEST_F(HelpView, APagePictureShowsUnscaledInsideItsBorder) {
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(image->pixmap().isNull());  // no first page beside the program
   EXPECT_EQ(image->geometry(), QRect(8, 32, 254, 205));
-  test::clickWidget(control("Form9", "Command2"));
-  view->sync();
+  click("Form9", "Command2");
   EXPECT_EQ(static_cast<QLabel*>(control("Form9", "Label2"))->text(), QString::fromUtf8("무기 선택창(2/6)"));
   EXPECT_EQ(image->pixmap().size(), QSize(250, 201));
   EXPECT_EQ(image->geometry(), QRect(8, 32, 254, 205));

@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "accessories/accessory_pictures.h"
-#include "forms.h"
 #include "qt/background.h"
 #include "qt/pictures.h"
 #include "qt/text.h"
 #include "qt/view.h"
 #include "qt/widgets.h"
 #include "sheet/form1.h"
-#include "support/temp_folder.h"
+#include "support/view_fixture.h"
 #include "ui/host.h"
 #include "ui/program.h"
 #include "weapon/gem_table.h"
@@ -101,26 +100,10 @@ TEST(StandInFit, KeepsTheNameWholeAndInsideItsRoom) {
   EXPECT_EQ(qt::fitStandIn(u8("바다뱀목걸이"), font, {41, 41}).lines, (QStringList{u8("바다뱀"), u8("목걸이")}));
 }
 
-class PictureStandIn : public ::testing::Test {
+class PictureStandIn : public test::ViewFixture {
  protected:
-  void SetUp() override {
-    ASSERT_NE(QApplication::instance(), nullptr);
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-  void TearDown() override {
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   sheet::Form1& window() { return static_cast<sheet::Form1&>(*program.loadedForm(sheet::Form1::kName)); }
-  QWidget* main(std::string_view name) {
-    QWidget* w = view->controlWidget("Form1", name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
+  QWidget* main(std::string_view name) { return control("Form1", name); }
   QImage octagonArea() { return view->formWidget("Form1")->grab(kOctagon).toImage(); }
   void writePicture(const char* relative, QSize size, QColor colour, const char* format) {
     QImage image(size, QImage::Format_RGB32);
@@ -131,10 +114,6 @@ class PictureStandIn : public ::testing::Test {
   }
 
   static constexpr QRect kOctagon{240, 125, 211, 206};
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 TEST_F(PictureStandIn, ABoardButtonWithoutItsPictureShowsItsNameAndARealPictureWins) {

@@ -47,8 +47,9 @@ TEST(PlaceInsideTest, TheFrameIsMovedIntoTheWorkArea) {
     EXPECT_EQ(placed.topLeft(), c.expected);
     EXPECT_EQ(placed.size(), c.client.size());
     if (placed.width() + c.frame.left() + c.frame.right() <= c.area.width() &&
-        placed.height() + c.frame.top() + c.frame.bottom() <= c.area.height())
+        placed.height() + c.frame.top() + c.frame.bottom() <= c.area.height()) {
       EXPECT_TRUE(c.area.contains(placed.marginsAdded(c.frame)));
+    }
   }
 }
 

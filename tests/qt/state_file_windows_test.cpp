@@ -2,13 +2,10 @@
 // show whole, the question stays owned by the main window, and its close box runs no code.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <memory>
@@ -16,6 +13,8 @@
 #include "qt/view.h"
 #include "statefile/state_dialogs.h"
 #include "statefile/state_file_fixture.h"
+#include "support/qt_click.h"
+#include "support/view_fixture.h"
 
 namespace tavrinel {
 namespace {
@@ -36,24 +35,6 @@ class StateFileWindows : public ::testing::Test, protected test::StateFileFixtur
   std::unique_ptr<qt::View> view;
 };
 
-// Every text shown in the window fits its widget; returns how many were measured.
-int expectShownTextsFit(QWidget* window) {
-  int measured = 0;
-  for (QLabel* label : window->findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || !label->isVisible()) continue;
-    SCOPED_TRACE(label->text().toStdString());
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-    ++measured;
-  }
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-    if (button->text().isEmpty() || !button->isVisible()) continue;
-    SCOPED_TRACE(button->text().toStdString());
-    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
-    ++measured;
-  }
-  return measured;
-}
-
 TEST_F(StateFileWindows, QuestionAndNoticeShowEveryTextWhole) {
   writeDataFile(test::freshStateLines());
   Driver& d = startWithView();
@@ -63,13 +44,13 @@ TEST_F(StateFileWindows, QuestionAndNoticeShowEveryTextWhole) {
   EXPECT_EQ(question->size(), QSize(281, 82));
   EXPECT_EQ(question->parentWidget(), view->formWidget("Form1"));
   EXPECT_EQ(question->windowTitle(), QStringLiteral("불러오기"));
-  EXPECT_EQ(expectShownTextsFit(question), 3);
+  EXPECT_EQ(test::expectShownTextsFit(question), 3);
 
   d.click("Form1", "Label9");
   view->sync();
   EXPECT_EQ(view->formWidget("Form23"), question) << "the same window asks";
   EXPECT_EQ(question->windowTitle(), QStringLiteral("저장하기"));
-  EXPECT_EQ(expectShownTextsFit(question), 4);
+  EXPECT_EQ(test::expectShownTextsFit(question), 4);
 
   d.click("Form23", "Command3");
   view->sync();
@@ -77,13 +58,13 @@ TEST_F(StateFileWindows, QuestionAndNoticeShowEveryTextWhole) {
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->size(), QSize(200, 71));
-  EXPECT_EQ(expectShownTextsFit(notice), 3);
+  EXPECT_EQ(test::expectShownTextsFit(notice), 3);
   // The other outcomes' texts fit as well.
   auto& form = d.program().form<statefile::Form24>();
   for (const char* text : {"저장된 파일이 없습니다.", "데이터를 삭제하지 못했습니다."}) {
     form.Label1.setCaption(text);
     view->sync();
-    EXPECT_EQ(expectShownTextsFit(notice), 3);
+    EXPECT_EQ(test::expectShownTextsFit(notice), 3);
   }
 }
 
@@ -120,10 +101,7 @@ TEST_F(StateFileWindows, LeavingTheJobBoxIsNoJobChoice) {
     ASSERT_NE(combo, nullptr);
     if (c.typed) {
       combo->lineEdit()->selectAll();
-      for (const QChar ch : QString::fromUtf8("검사")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(combo->lineEdit(), &press);
-      }
+      test::typeInto(combo->lineEdit(), QString::fromUtf8("검사"));
     }
     ASSERT_EQ(d.caption("Form1", "Combo1"), "검사");
     emit combo->lineEdit()->editingFinished();  // what the box sends when it loses the focus

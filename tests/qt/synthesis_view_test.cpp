@@ -2,55 +2,24 @@
 // worn pieces, and preview lines that stay readable whole.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
-#include <memory>
+#include <cstdint>
 #include <string>
 
-#include "forms.h"
-#include "qt/view.h"
-#include "support/qt_click.h"
-#include "support/temp_folder.h"
-#include "ui/host.h"
-#include "ui/program.h"
+#include "support/view_fixture.h"
 
 namespace tavrinel {
 namespace {
 
-class SynthesisView : public ::testing::Test {
+class SynthesisView : public test::ViewFixture {
  protected:
-  void SetUp() override {
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-  void TearDown() override {
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QWidget* control(std::string_view form, std::string_view name) const {
-    QWidget* w = view->controlWidget(form, name);
-    EXPECT_NE(w, nullptr) << form << "." << name;
-    return w;
-  }
-  void step(long long ms) {
-    program.advance(ms);
-    view->sync();
-  }
   void wear(int slot, int max) {
     program.state().SetPieceEquipped[0][slot] = true;
     program.state().SetPieceCount[0] += 1;
     program.state().PieceSynthMax[slot] = static_cast<std::int16_t>(max);
   }
-
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 TEST_F(SynthesisView, TheSpotOpensThePickerAndOnlyWornSlotsTakeAClick) {

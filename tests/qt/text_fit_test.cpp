@@ -30,7 +30,7 @@
 #include "qt/widgets.h"
 #include "sheet/form1.h"
 #include "sheet/set_bonus_table.h"
-#include "support/temp_folder.h"
+#include "support/view_fixture.h"
 #include "ui/program.h"
 
 namespace tavrinel {
@@ -157,15 +157,8 @@ std::string rowsFault(const QAbstractItemView* list) {
   return fault;
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::ViewFixture {
  protected:
-  void SetUp() override {
-    registerAllForms(program);
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-
   void expectFits(const ui::Form& form, const ui::Control& c, const std::string& caption) {
     QWidget* w = view->controlWidget(form.name(), c.name());
     ASSERT_NE(w, nullptr) << form.name() << "." << c.name();
@@ -185,11 +178,6 @@ class TextFitTest : public ::testing::Test {
     combo->view()->setCurrentIndex({});
     return combo->view();
   }
-
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 // Windows registered later are covered as they are registered.

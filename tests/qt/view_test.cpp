@@ -33,10 +33,14 @@
 #include "qt/qt_host.h"
 #include "sheet/form1.h"
 #include "support/temp_folder.h"
+#include "support/view_fixture.h"
 #include "ui/program.h"
 
 namespace tavrinel {
 namespace {
+
+using test::clickWidget;
+using test::typeInto;
 
 // The offscreen platform cannot raise or activate windows and says so every time.
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -124,58 +128,28 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
   QApplication::sendEvent(w, &e);
 }
 
-void clickWidget(QWidget* w) {
-  const QPoint at = w->rect().center();
-  sendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  sendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-
 void moveOver(QWidget* w, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
   sendMouse(w, QEvent::MouseMove, at, Qt::NoButton, buttons);
-}
-
-void typeInto(QWidget* w, const QString& text) {
-  for (const QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-  }
 }
 
 void deleteLaterNow() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class ViewTest : public ::testing::Test {
+class ViewTest : public test::ViewFixture {
  protected:
   void SetUp() override {
-    registerAllForms(program);
     program.registerForm("BoxDialog",
                          [](ui::Program& p) { return std::make_unique<TestDialog>(p, "BoxDialog", true); });
     program.registerForm("PlainDialog",
                          [](ui::Program& p) { return std::make_unique<TestDialog>(p, "PlainDialog", false); });
-    program.start(kStartForm);
-    view = std::make_unique<qt::View>(program);
-    view->sync();
-  }
-  void TearDown() override {
-    view.reset();
-    deleteLaterNow();
+    ViewFixture::SetUp();
   }
 
   QWidget* form(std::string_view name) const { return view->formWidget(name); }
-  QWidget* control(std::string_view f, std::string_view c) const {
-    QWidget* w = view->controlWidget(f, c);
-    EXPECT_NE(w, nullptr) << f << "." << c;
-    return w;
-  }
   QWidget* main(std::string_view c) const { return control("Form1", c); }
   sheet::Form1& window() { return program.form<sheet::Form1>(); }
   QString labelText(std::string_view c) const { return static_cast<QLabel*>(main(c))->text(); }
-
-  test::TempFolder folder;
-  ui::RecordingHost host;
-  ui::Program program{folder.path(), host};
-  std::unique_ptr<qt::View> view;
 };
 
 TEST_F(ViewTest, MainWindowIsFramelessAtItsDesignSizeAndPlace) {

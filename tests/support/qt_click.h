@@ -1,7 +1,10 @@
 #pragma once
-// A left click at a widget's centre, as the window system delivers it: press, then release.
+// The user's input to a widget, as the window system delivers it: a left click at its centre
+// (press, then release) and typed characters.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QString>
 #include <QWidget>
 
 namespace tavrinel::test {
@@ -12,6 +15,14 @@ inline void clickWidget(QWidget* w) {
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+// One key press per character, carrying the character as its text.
+inline void typeInto(QWidget* w, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+  }
 }
 
 }  // namespace tavrinel::test

@@ -27,7 +27,9 @@ void expectDesign(Driver& d, const char* form, const std::vector<Placed>& contro
     SCOPED_TRACE(std::string(form) + " " + c.control);
     ASSERT_NE(d.control(form, c.control), nullptr);
     EXPECT_EQ(d.place(form, c.control), c.place);
-    if (c.caption) EXPECT_EQ(d.caption(form, c.control), c.caption);
+    if (c.caption) {
+      EXPECT_EQ(d.caption(form, c.control), c.caption);
+    }
     EXPECT_EQ(d.control(form, c.control)->alignment() == ui::Align::Center, c.centred);
   }
 }
