@@ -45,7 +45,7 @@ bool isSyllable(QChar c) {
 }
 
 // Where a name may go onto a second line: after a hyphen, underscore or blank (the better places),
-// or between two syllables.
+// between two syllables, or where letters give way to digits ("set" and "30").
 struct Break {
   qsizetype at;
   bool good;
@@ -56,7 +56,7 @@ std::vector<Break> breaksOf(const QString& name) {
     const QChar before = name[i - 1];
     if (before == QLatin1Char('-') || before == QLatin1Char('_') || before.isSpace())
       out.push_back({i, true});
-    else if (isSyllable(before) && isSyllable(name[i]))
+    else if ((isSyllable(before) && isSyllable(name[i])) || (before.isLetter() && name[i].isDigit()))
       out.push_back({i, false});
   }
   return out;
