@@ -76,6 +76,7 @@ TEST(StandInFit, KeepsTheNameWholeAndInsideItsRoom) {
   } cases[] = {
       {"shark-1", {43, 43}, 1},   {"lost-8", {30, 13}, 1}, {"pohwaran-11", {43, 43}, 2}, {"바다뱀목걸이", {41, 41}, 2},
       {"도움말2", {250, 200}, 1}, {"set30", {6, 6}, 0},    {"pohwaran-11", {43, 8}, 0},  {"대수월-3", {48, 30}, 1},
+      {"set30", {19, 19}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,6 +99,14 @@ TEST(StandInFit, KeepsTheNameWholeAndInsideItsRoom) {
   // A break goes at the hyphen, and two syllable runs break evenly.
   EXPECT_EQ(qt::fitStandIn(u8("pohwaran-11"), font, {43, 43}).lines, (QStringList{u8("pohwaran-"), u8("11")}));
   EXPECT_EQ(qt::fitStandIn(u8("바다뱀목걸이"), font, {41, 41}).lines, (QStringList{u8("바다뱀"), u8("목걸이")}));
+  // Letters give way to digits: a place to break.
+  EXPECT_EQ(qt::fitStandIn(u8("set30"), font, {19, 19}).lines, (QStringList{u8("set"), u8("30")}));
+  // A name with room for neither shows its end, where names that share a start differ.
+  const qt::StandInText end = qt::fitStandIn(u8("pohwaran-11"), font, {20, 12});
+  ASSERT_EQ(end.lines.size(), 1);
+  EXPECT_TRUE(end.lines.front().startsWith(u8("…"))) << end.lines.front().toStdString();
+  EXPECT_TRUE(end.lines.front().endsWith(u8("11"))) << end.lines.front().toStdString();
+  EXPECT_LE(QFontMetricsF(end.font).horizontalAdvance(end.lines.front()), 20);
 }
 
 class PictureStandIn : public test::ViewFixture {
