@@ -621,24 +621,32 @@ StandIn standInOf(Session& session, const QPixmap& shown, const ui::Control& c) 
   return s;
 }
 
-// A label one line high shows a text too wide for it in a smaller font, so that a number in it
-// stays readable whole instead of wrapping onto a line that the label cuts off. What does not fit
-// even in the smallest size is cut short with "…" where it is shown.
-void fitOneLine(QLabel* w, const ui::Control& c, const QString& caption) {
+// A label keeps the lines its text was written in: one line high, or with a line of its own for
+// each line of the text ("치명타 피해량 13.5%" in a shark panel). Where a line is too wide for the
+// label, the label shows its text in a smaller font, so that a number stays readable whole
+// instead of wrapping. A one-line text that does not fit even in the smallest size is cut short
+// with "…" where it is shown; a text of several lines then wraps in the window's own font.
+void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
   constexpr int kSmallestPixelSize = 8;
   const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
   const QRect inside = textArea(c, w);
+  const qsizetype written = caption.count(QLatin1Char('\n')) + 1;
   const auto fits = [&](const QFont& font) {
     const QFontMetrics fm(font);
-    return breakCaption(caption, fm, inside.width()).lines.size() == 1 &&
-           fm.horizontalAdvance(caption) <= inside.width();
+    const CaptionLines lines = breakCaption(caption, fm, inside.width());
+    if (lines.lines.size() != written || (written > 1 && lines.height() > inside.height())) return false;
+    return std::all_of(lines.lines.begin(), lines.lines.end(),
+                       [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
   };
+  const bool oneLine = written == 1 && isOneLineHigh(inside, QFontMetrics(base));
   QFont want = base;
-  if (!caption.contains(QLatin1Char('\n')) && isOneLineHigh(inside, QFontMetrics(base)) && !fits(base)) {
-    for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+  if ((oneLine || written > 1) && !fits(base)) {
+    int size = QFontInfo(base).pixelSize() - 1;
+    for (; size >= kSmallestPixelSize; --size) {
       want.setPixelSize(size);
       if (fits(want)) break;
     }
+    if (size < kSmallestPixelSize && !oneLine) want = base;
   }
   if (want == base) {
     // Back to the window's own font.
@@ -659,7 +667,7 @@ void applyLabel(QLabel* w, const ui::Control& c) {
   w->setAutoFillBackground(!c.transparent());
   w->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   if (!c.autoSize()) {
-    fitOneLine(w, c, caption);
+    fitLines(w, c, caption);
     return;
   }
   // A label that sizes itself to its text.

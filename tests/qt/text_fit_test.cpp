@@ -73,6 +73,10 @@ std::string fitFault(const ui::Control& c, const QWidget* w, const std::string& 
     fault << "shown as \"" << shown.lines.lines.join(QStringLiteral("|")).toStdString() << "\"; ";
   if (c.kind() != ui::Kind::Label && shown.lines.lines.size() > 1)
     fault << "breaks into " << shown.lines.lines.size() << " lines; ";
+  // A text written in several lines keeps each of them whole.
+  const qsizetype written = QString(text).remove(QLatin1Char('\r')).count(QLatin1Char('\n')) + 1;
+  if (written > 1 && shown.lines.lines.size() != written)
+    fault << "its " << written << " lines show as " << shown.lines.lines.size() << "; ";
   const QRect ink = captionInk(shown.lines, QFontMetrics(w->font()), shown.box, shown.align);
   const QRect visible = visibleArea(c, w);
   if (!visible.contains(ink))
