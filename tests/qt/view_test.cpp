@@ -240,6 +240,37 @@ TEST_F(ViewTest, AnIdleProgramUpdatesNoWidgetAlthoughItsTimersTick) {
   EXPECT_EQ(view->widgetUpdates(), settled + 1);
 }
 
+// A transparent label's change repaints only the main window's background under it: painted in
+// small parts, the background is the picture painted whole (but for a shade in the smoothing of
+// a line cut by a part's edge).
+TEST_F(ViewTest, TheMainWindowsBackgroundPaintedInPartsIsTheWholePicture) {
+  QWidget* w = form("Form1");
+  QImage whole(w->size(), QImage::Format_RGB32);
+  w->render(&whole, {}, QRegion(w->rect()), QWidget::DrawWindowBackground);
+  ASSERT_NE(whole, w->grab().toImage().convertToFormat(QImage::Format_RGB32));  // without the controls
+  QImage parts(whole.size(), whole.format());
+  parts.fill(Qt::magenta);
+  // Odd sizes, so that the parts' edges cut through the drawn elements and the texts.
+  constexpr int kWidth = 23;
+  constexpr int kHeight = 13;
+  for (int y = 0; y < w->height(); y += kHeight)
+    for (int x = 0; x < w->width(); x += kWidth) {
+      const QRect part(x, y, kWidth, kHeight);
+      w->render(&parts, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+    }
+  constexpr int kShade = 4;
+  int unlike = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) {
+      const QColor a = whole.pixelColor(x, y);
+      const QColor b = parts.pixelColor(x, y);
+      if (std::abs(a.red() - b.red()) > kShade || std::abs(a.green() - b.green()) > kShade ||
+          std::abs(a.blue() - b.blue()) > kShade)
+        ++unlike;
+    }
+  EXPECT_EQ(unlike, 0);
+}
+
 // The white buttons stacked one pixel over each other keep an edge between them, and the button
 // with the keyboard focus shows it.
 TEST_F(ViewTest, WhiteButtonsHaveAnEdgeAndShowTheFocus) {
