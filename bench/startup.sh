@@ -46,15 +46,26 @@ for i in "${!names[@]}"; do
   cp "${programs[$i]}" "$work/${names[$i]}/program"
 done
 
-# A display of its own, on a free number.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 3>"$work/display" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
+# A display of its own, on a free number; tried again if another one took the number first.
+display=""
+for _ in 1 2 3; do
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 3>"$work/display" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  sleep 0.2
+  if [ -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; then
+    display=":$(head -n1 "$work/display")"
+    break
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=""
 done
-[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+[ -n "$display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY="$display"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -65,6 +76,10 @@ start() {
   local program="$1" out t0
   t0="${EPOCHREALTIME/./}"
   out="$("$program")"
+  if [[ "$out" != paint_us=* ]]; then
+    echo "startup.sh: $program did not report its first paint" >&2
+    exit 1
+  fi
   awk -v t0="$t0" '{
     for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
     printf "%.2f %s %s %s\n", (v["paint_us"] - t0) / 1000, v["cpu_ms"], v["rss_kb"], v["idle_cpu_ms"]
