@@ -77,6 +77,16 @@ CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int 
   return out;
 }
 
+const CaptionLines& CaptionLayout::lines(const QString& text, const QFont& font, int width) {
+  if (laid_ && width == width_ && text == text_ && font == font_) return lines_;
+  lines_ = breakCaption(text, QFontMetrics(font), width);
+  text_ = text;
+  font_ = font;
+  width_ = width;
+  laid_ = true;
+  return lines_;
+}
+
 namespace {
 int lineLeft(const QFontMetrics& metrics, const QString& line, const QRect& area, Qt::Alignment align) {
   const int advance = metrics.horizontalAdvance(line);

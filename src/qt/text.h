@@ -26,6 +26,20 @@ struct CaptionLines {
 };
 CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width);
 
+// A caption broken for the text, font and width it was last asked for, and broken again only when
+// one of them changes: a widget paints its caption far more often than the caption changes.
+class CaptionLayout {
+ public:
+  const CaptionLines& lines(const QString& text, const QFont& font, int width);
+
+ private:
+  QString text_;
+  QFont font_;
+  int width_ = 0;
+  bool laid_ = false;
+  CaptionLines lines_;
+};
+
 // The ink of the caption's lines drawn into `area` with the horizontal alignment, from the top.
 QRect captionInk(const CaptionLines& caption, const QFontMetrics& metrics, const QRect& area, Qt::Alignment align);
 void drawCaption(QPainter& p, const CaptionLines& caption, const QRect& area, Qt::Alignment align);

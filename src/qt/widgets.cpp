@@ -241,11 +241,12 @@ class LabelWidget : public Bound<QLabel> {
     drawFrame(&p);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect area = contentsRect();
-    drawCaption(p, breakCaption(text(), fontMetrics(), area.width()), area, alignment());
+    drawCaption(p, caption_.lines(text(), font(), area.width()), area, alignment());
   }
 
  private:
   StandIn standIn_;
+  CaptionLayout caption_;
 };
 
 QRect graphicalCaptionArea(const QRect& button) {
@@ -286,7 +287,7 @@ class ButtonWidget : public Bound<QPushButton> {
       p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
       // Centred, or at the bottom under a picture.
       const QRect area = graphicalCaptionArea(r);
-      const CaptionLines caption = breakCaption(text(), fontMetrics(), area.width());
+      const CaptionLines& caption = caption_.lines(text(), font(), area.width());
       const int spare = area.height() - caption.height();
       const QRect at = area.adjusted(0, picture_.isNull() ? spare / 2 : spare, 0, 0);
       drawCaption(p, caption, at, Qt::AlignHCenter);
@@ -320,6 +321,7 @@ class ButtonWidget : public Bound<QPushButton> {
   QColor back_;
   QPixmap picture_;
   QString standIn_;
+  CaptionLayout caption_;
 };
 
 // The runtime sets an option button's value; a click only reports itself.

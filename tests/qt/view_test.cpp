@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,41 @@ TEST_F(ViewTest, AnIdleProgramUpdatesNoWidgetAlthoughItsTimersTick) {
   window().Label44.setCaption("61");
   view->sync();
   EXPECT_EQ(view->widgetUpdates(), settled + 1);
+}
+
+// A label or button keeps its caption laid out until the text, the font or the width changes:
+// after each change it shows what the same control in a view that never showed the old state
+// shows. The label's font changes with its height: one line high, it shrinks its text.
+TEST_F(ViewTest, ACaptionShowsAsItNowIsAfterItsTextFontOrWidthChanged) {
+  sheet::Form1& f = window();
+  constexpr int kPixel = ui::kTwipsPerPixel;
+  f.Label44.setCaption("가나다라마바사");
+  f.Label44.setHeight(40 * kPixel);
+  struct Case {
+    const char* what;
+    const char* control;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"text", "Label44", [&] { f.Label44.setCaption("아자차카타파하"); }},
+      {"width", "Label44", [&] { f.Label44.setWidth(66 * kPixel); }},
+      {"font", "Label44", [&] { f.Label44.setHeight(17 * kPixel); }},
+      {"button text", "Command40", [&] { f.Command40.setCaption("맹독아귀 기준"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->sync();
+    const QImage before = main(c.control)->grab().toImage();
+    c.change();
+    view->sync();
+    const QImage after = main(c.control)->grab().toImage();
+    EXPECT_NE(after, before);
+    view.reset();
+    deleteLaterNow();
+    view = std::make_unique<qt::View>(program);
+    view->sync();
+    EXPECT_EQ(after, main(c.control)->grab().toImage());
+  }
 }
 
 // A transparent label's change repaints only the main window's background under it: painted in
