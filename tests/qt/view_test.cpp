@@ -513,6 +513,20 @@ TEST_F(ViewTest, TheQtHostReadsPictureSizes) {
   EXPECT_FALSE(qtHost.pictureSize(folder.path() / "missing.gif").has_value());
 }
 
+// A window costs nothing before it is first shown: a form that is loaded but hidden has no
+// window and no control widgets.
+TEST_F(ViewTest, AFormLoadedButNeverShownHasNoWindowUntilItsFirstShow) {
+  ui::Form& dialog = program.form("Form22");
+  view->sync();
+  ASSERT_TRUE(program.isLoaded("Form22"));
+  EXPECT_EQ(form("Form22"), nullptr);
+  EXPECT_EQ(view->controlWidget("Form22", "Text1"), nullptr);
+  program.show(dialog);
+  view->sync();
+  EXPECT_NE(form("Form22"), nullptr);
+  EXPECT_NE(view->controlWidget("Form22", "Text1"), nullptr);
+}
+
 TEST_F(ViewTest, ADialogIsShownHiddenAndDestroyedWithItsForm) {
   clickWidget(main("Command42"));  // "직접 입력" opens the target input
   QPointer<QWidget> dialog = form("Form22");
