@@ -76,8 +76,10 @@ StandInText fitOnce(const QString& name, const QFont& font, const QSizeF& room) 
   };
   static QHash<QString, Fit> fits;
   constexpr qsizetype kMostFits = 1024;
-  const QString key = name + QChar(0x1f) + font.key() + QChar(0x1f) + QString::number(room.width(), 'g', 17) +
-                      QChar(0x1f) + QString::number(room.height(), 'g', 17);
+  // The font's key leaves out its hinting, which changes the glyphs' advances.
+  const QString key = name + QChar(0x1f) + font.key() + QChar(0x1f) + QString::number(font.hintingPreference()) +
+                      QChar(0x1f) + QString::number(room.width(), 'g', 17) + QChar(0x1f) +
+                      QString::number(room.height(), 'g', 17);
   auto it = fits.constFind(key);
   if (it == fits.cend()) {
     if (fits.size() >= kMostFits) fits.clear();
