@@ -1,6 +1,7 @@
 // The main window's first show, offscreen: the program with all its windows registered, started,
 // its widgets created and brought up to date, and the window painted whole for the first time.
-// Then a full repaint of a window already shown (what a window that was covered costs).
+// Then a full repaint of a window already shown (what a window that was covered costs), and the
+// repaint after a label's change.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "forms.h"
 #include "qt/qt_host.h"
@@ -87,6 +89,27 @@ void MainWindowRepaint(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(window->grab());
 }
 BENCHMARK(MainWindowRepaint)->Unit(benchmark::kMillisecond);
+
+// A stat total's new value: the label and the part of the window under it are painted again
+// (the label is transparent), as the event loop does after a change.
+void MainWindowLabelRepaint(benchmark::State& st) {
+  Run run;
+  QWidget* window = run.mainWindow();
+  QWidget* label = run.view.controlWidget(kStartForm, "Label44");
+  if (!window || !label) {
+    st.SkipWithError("the main window was not shown");
+    return;
+  }
+  benchmark::DoNotOptimize(window->grab());
+  ui::Control& total = *run.program.form(kStartForm).find("Label44");
+  int value = 0;
+  for (auto _ : st) {
+    total.setCaption(std::to_string(1000 + value++ % 1000));
+    run.view.sync();
+    benchmark::DoNotOptimize(window->grab(label->geometry()));
+  }
+}
+BENCHMARK(MainWindowLabelRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavrinel
