@@ -8,7 +8,8 @@
 # Usage: bench/startup.sh [BUILD_DIR] [NAME=PROGRAM ...]
 #   BUILD_DIR (default build/bench) is configured and built with -DTAVRINEL_BUILD_BENCHMARKS=ON;
 #   its bare window and program run as "bare" and "tavrinel". Each NAME=PROGRAM adds another
-#   build of bench/first_paint_probe.cpp (a copy of an earlier tavrinel_startup, say) to the turns.
+#   program linked with bench/first_paint_probe.cpp to the turns: the tavrinel_startup of an
+#   earlier commit, say, built from `git archive COMMIT` with this bench/ folder laid over it.
 #   Environment: RUNS (9), IDLE_S (2; 0 leaves out idling), IDLE_RUNS (3), JOBS (4).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
