@@ -232,6 +232,13 @@ std::array<QPointF, 8> octagonCorners() {
   return corners;
 }
 
+// Whether a drawn element with this box (twips) reaches into the exposed area (twips), with room
+// for its antialiased edge.
+bool reaches(const QRectF& exposed, const QRectF& element) {
+  constexpr double kEdge = 2.0 * ui::kTwipsPerPixel;
+  return exposed.intersects(element.adjusted(-kEdge, -kEdge, kEdge, kEdge));
+}
+
 void drawOctagon(QPainter& p) {
   const QPointF centre = octagonCentre();
   const double rx = (kOctagonRight - kOctagonLeft) / 2.0;
@@ -251,11 +258,17 @@ void drawOctagon(QPainter& p) {
   p.drawEllipse(centre, rx * 0.22, ry * 0.22);
 }
 
+// A diamond around the gem's place in the decorated area.
+constexpr QPointF kOrnamentCentre(2520, 2400);
+constexpr double kOrnamentReach = 540;
+const QRectF kOrnament(kOrnamentCentre.x() - kOrnamentReach, kOrnamentCentre.y() - kOrnamentReach, 2 * kOrnamentReach,
+                       2 * kOrnamentReach);
+
 void drawOrnament(QPainter& p) {
-  // A diamond around the gem's place in the decorated area.
-  const QPointF c(2520, 2400);
+  const QPointF c = kOrnamentCentre;
   QPolygonF diamond;
-  diamond << c + QPointF(0, -540) << c + QPointF(540, 0) << c + QPointF(0, 540) << c + QPointF(-540, 0);
+  diamond << c + QPointF(0, -kOrnamentReach) << c + QPointF(kOrnamentReach, 0) << c + QPointF(0, kOrnamentReach)
+          << c + QPointF(-kOrnamentReach, 0);
   p.setPen(edge(kGold));
   p.drawPolygon(diamond);
   p.drawEllipse(c, 390, 390);
@@ -274,7 +287,7 @@ void drawCloseMark(QPainter& p) {
 
 }  // namespace
 
-void paintMainWindowArtwork(QPainter& p) {
+void paintMainWindowArtwork(QPainter& p, const QRect& exposed) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(1.0 / ui::kTwipsPerPixel, 1.0 / ui::kTwipsPerPixel);
@@ -282,18 +295,27 @@ void paintMainWindowArtwork(QPainter& p) {
   font.setPixelSize(kTextHeight);
   p.setFont(font);
 
-  p.fillRect(box(0, 0, 10875, 10440), q(kGround));
-  for (const Element& e : kElements) drawElement(p, e);
+  // Only what reaches into the exposed part is drawn: a label's repaint exposes little.
+  const QRectF area(exposed.x() * ui::kTwipsPerPixel, exposed.y() * ui::kTwipsPerPixel,
+                    exposed.width() * ui::kTwipsPerPixel, exposed.height() * ui::kTwipsPerPixel);
+  p.fillRect(box(0, 0, 10875, 10440).intersected(area), q(kGround));
+  for (const Element& e : kElements)
+    if (reaches(area, box(e.left, e.top, e.right, e.bottom))) drawElement(p, e);
   for (const BoxRow& row : kBoxRows)
     for (int left : row.lefts)
-      drawElement(p, {"box", left, row.top, left + row.size, row.top + row.size, Look::Box, nullptr});
-  drawOrnament(p);
-  drawOctagon(p);
-  drawCloseMark(p);
-  for (const Text& t : kTitles)
-    drawText(p, box(t.left, t.top, t.left + 3000, t.top + 300), Qt::AlignLeft | Qt::AlignTop, t.text, t.color);
-  for (const Text& t : kRowNames)
-    drawText(p, box(t.left, t.top, t.left + 1000, t.top + 300), Qt::AlignLeft | Qt::AlignTop, t.text, t.color);
+      if (reaches(area, box(left, row.top, left + row.size, row.top + row.size)))
+        drawElement(p, {"box", left, row.top, left + row.size, row.top + row.size, Look::Box, nullptr});
+  if (reaches(area, kOrnament)) drawOrnament(p);
+  if (reaches(area, box(kOctagonLeft, kOctagonTop, kOctagonRight, kOctagonBottom))) drawOctagon(p);
+  if (reaches(area, box(kCloseLeft, kCloseTop, kCloseRight, kCloseBottom))) drawCloseMark(p);
+  const auto drawTexts = [&](const auto& texts, int width) {
+    for (const Text& t : texts) {
+      const QRectF r = box(t.left, t.top, t.left + width, t.top + 300);
+      if (reaches(area, r)) drawText(p, r, Qt::AlignLeft | Qt::AlignTop, t.text, t.color);
+    }
+  };
+  drawTexts(kTitles, 3000);
+  drawTexts(kRowNames, 1000);
   p.restore();
 }
 

@@ -3,13 +3,14 @@
 // the places the window's controls expect them.
 #include <QColor>
 #include <QPolygonF>
+#include <QRect>
 
 class QPainter;
 
 namespace tavrinel::qt::detail {
 
-// Paints over the whole client area of the main window (725 x 696 pixels).
-void paintMainWindowArtwork(QPainter& painter);
+// Paints the part `exposed` (in pixels) of the main window's client area (725 x 696 pixels).
+void paintMainWindowArtwork(QPainter& painter, const QRect& exposed);
 
 // The segment of the octagon where piece slot 1..8 shows, clockwise from the top, in the main
 // window's pixels; and the shade of the octagon and boxes that controls stand on.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -37,21 +38,16 @@ void FormWindow::setBackground(QColor color) {
   update();
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), background_);
-  if (!artwork_) return;
   // The main window's background picture is drawn content; a plain substitute stands in for it,
-  // drawn once: transparent labels repaint the window under them whenever their text changes.
-  const qreal ratio = devicePixelRatioF();
-  if (picture_.isNull() || picture_.devicePixelRatio() != ratio || picture_.deviceIndependentSize() != QSizeF(size())) {
-    picture_ = QPixmap(size() * ratio);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(background_);
-    QPainter artwork(&picture_);
-    paintMainWindowArtwork(artwork);
+  // painted straight onto the window where it is exposed: a copy kept aside would cost as much
+  // memory as the window itself, and a transparent label's repaint exposes only the part under it.
+  if (artwork_) {
+    paintMainWindowArtwork(p, e->rect());
+    return;
   }
-  p.drawPixmap(0, 0, picture_);
+  p.fillRect(e->rect(), background_);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {

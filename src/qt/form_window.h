@@ -1,6 +1,5 @@
 #pragma once
 // The top-level window of one shown form.
-#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -26,7 +25,6 @@ class FormWindow : public QWidget {
   std::shared_ptr<FormState> state_;
   QColor background_;
   bool artwork_;
-  QPixmap picture_;
 };
 
 // The window system's frame for the form's border style.

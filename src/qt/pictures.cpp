@@ -93,6 +93,31 @@ StandInText fitEnd(const QString& name, const QFont& font, const QSizeF& room) {
   return {font, {}};
 }
 
+// Tiles are painted far more often than their names or rooms change: a name is fitted once per
+// font and room. The bound keeps a long session from gathering fits of tiles it no longer shows.
+StandInText fitOnce(const QString& name, const QFont& font, const QSizeF& room) {
+  struct Fit {
+    int pixels;
+    QStringList lines;
+  };
+  static QHash<QString, Fit> fits;
+  constexpr qsizetype kMostFits = 1024;
+  // The font's key leaves out its hinting, which changes the glyphs' advances.
+  const QString key = name + QChar(0x1f) + font.key() + QChar(0x1f) + QString::number(font.hintingPreference()) +
+                      QChar(0x1f) + QString::number(room.width(), 'g', 17) + QChar(0x1f) +
+                      QString::number(room.height(), 'g', 17);
+  auto it = fits.constFind(key);
+  if (it == fits.cend()) {
+    if (fits.size() >= kMostFits) fits.clear();
+    StandInText text = fitStandIn(name, font, room);
+    fits.insert(key, {text.font.pixelSize(), text.lines});
+    return text;
+  }
+  QFont sized = font;
+  if (!it->lines.isEmpty()) sized.setPixelSize(it->pixels);
+  return {sized, it->lines};
+}
+
 }  // namespace
 
 QString standInName(std::string_view programPath) {
@@ -142,7 +167,7 @@ void paintStandIn(QPainter& p, const QPolygonF& shape, const QRectF& room, const
   p.setPen(toward(ground, far, 22));
   p.setBrush(toward(ground, far, 7));
   p.drawPolygon(shape);
-  const StandInText text = fitStandIn(name, font, room.size());
+  const StandInText text = fitOnce(name, font, room.size());
   if (!text.lines.isEmpty()) {
     p.setFont(text.font);
     p.setPen(toward(ground, far, 55));

@@ -117,9 +117,9 @@ namespace {
 int lineLeft(const QFontMetrics& metrics, const QString& line, const QRect& area, Qt::Alignment align) {
   const int advance = metrics.horizontalAdvance(line);
   if (align & Qt::AlignHCenter) return area.left() + (area.width() - advance) / 2;
-  const QRect ink = metrics.tightBoundingRect(line);
-  if (align & Qt::AlignRight) return area.right() + 1 - std::max(advance, ink.right() + 1);
-  return area.left() - std::min(0, ink.left());
+  if (line.isEmpty()) return area.left();
+  if (align & Qt::AlignRight) return area.right() + 1 - advance + std::min(0, metrics.rightBearing(line.back()));
+  return area.left() - std::min(0, metrics.leftBearing(line.front()));
 }
 }  // namespace
 

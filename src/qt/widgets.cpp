@@ -24,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 
 #include "board/piece_layer.h"
 #include "qt/background.h"
@@ -210,9 +211,43 @@ struct StandIn {
   bool operator==(const StandIn&) const = default;
 };
 
+QString captionOf(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(w)) return frame->title();
+  return {};
+}
+
+// A caption laid out once for what it depends on: a widget paints far more often than its
+// caption, font, size or look change.
+class CaptionCache {
+ public:
+  const ShownCaption& get(const ui::Control& c, const QWidget* w, bool underPicture) {
+    Key key{captionOf(w), w->font(), w->size(), c.alignment(), c.border(), c.graphical(), underPicture};
+    if (key_ != key) {
+      shown_ = layoutCaption(c, w, underPicture);
+      key_ = std::move(key);
+    }
+    return shown_;
+  }
+
+ private:
+  struct Key {
+    QString text;
+    QFont font;
+    QSize size;
+    ui::Align align;
+    bool border;
+    bool graphical;
+    bool underPicture;
+    bool operator==(const Key&) const = default;
+  };
+  std::optional<Key> key_;
+  ShownCaption shown_;
+};
+
 // The caption where the control shows it, in the painter's pen and the widget's font.
-void drawShownCaption(QPainter& p, const ui::Control& c, const QWidget* w) {
-  const ShownCaption shown = shownCaption(c, w);
+void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w) {
   p.setFont(w->font());
   drawCaption(p, shown.lines, shown.box, shown.align);
 }
@@ -305,11 +340,12 @@ class LabelWidget : public Bound<QLabel> {
     QPainter p(this);
     drawFrame(&p);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    drawShownCaption(p, input().control(), this);
+    drawShown(p, caption_.get(input().control(), this, false), this);
   }
 
  private:
   StandIn standIn_;
+  CaptionCache caption_;
 };
 
 // A graphical button draws its back colour, its picture centred and its caption at the bottom.
@@ -356,7 +392,7 @@ class ButtonWidget : public Bound<QPushButton> {
       option.text.clear();
       p.drawControl(QStyle::CE_PushButton, option);
       p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-      drawShownCaption(p, input().control(), this);
+      drawShown(p, caption_.get(input().control(), this, false), this);
       return;
     }
     QPainter p(this);
@@ -368,7 +404,7 @@ class ButtonWidget : public Bound<QPushButton> {
       paintTile(p, tileArea(), {standIn_, back_, {}, {}}, font());
     if (!text().isEmpty()) {
       p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
-      drawShownCaption(p, input().control(), this);
+      drawShown(p, caption_.get(input().control(), this, showsPicture()), this);
     }
     // An edge all round, so that buttons side by side or stacked read as separate buttons, and
     // a raised (or, pressed, sunken) bevel inside it.
@@ -401,6 +437,7 @@ class ButtonWidget : public Bound<QPushButton> {
   QColor back_;
   QPixmap picture_;
   QString standIn_;
+  CaptionCache caption_;
 };
 
 // The runtime sets an option button's value; a click only reports itself.
@@ -416,11 +453,11 @@ class OptionWidget : public Bound<QRadioButton> {
     option.rect = optionCircle(rect());
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    drawShownCaption(p, input().control(), this);
+    const ShownCaption& shown = caption_.get(input().control(), this, false);
+    drawShown(p, shown, this);
     if (!hasFocus()) return;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    const ShownCaption shown = shownCaption(input().control(), this);
     const QRect ink = captionInk(shown.lines, fontMetrics(), shown.box, shown.align);
     focus.rect = ink.isEmpty() ? option.rect : ink.adjusted(-1, -1, 1, 1) & rect();
     p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
@@ -428,6 +465,9 @@ class OptionWidget : public Bound<QRadioButton> {
   void nextCheckState() override {}
   // The whole rectangle takes the click, not only the circle and its text.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+ private:
+  CaptionCache caption_;
 };
 
 // Qt changes a list's or combo's choice in more ways than the classic toolkit raises a Click for:
@@ -565,7 +605,7 @@ class FrameWidget : public Bound<QGroupBox> {
     p.setPen(back.lighter(160));
     p.drawRect(line.adjusted(1, 1, -1, -1));
     if (title().isEmpty()) return;
-    const ShownCaption shown = shownCaption(input().control(), this);
+    const ShownCaption& shown = caption_.get(input().control(), this, false);
     const QRect ink = captionInk(shown.lines, fontMetrics(), shown.box, shown.align);
     p.fillRect(ink.adjusted(-2, 0, 2, 0), back);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
@@ -574,6 +614,7 @@ class FrameWidget : public Bound<QGroupBox> {
 
  private:
   bool border_ = true;
+  CaptionCache caption_;
 };
 
 using TextWidget = Bound<QLineEdit>;
@@ -923,14 +964,17 @@ QRect textArea(const ui::Control& c, const QWidget* w) {
 }
 
 ShownCaption shownCaption(const ui::Control& c, const QWidget* w) {
+  const auto* button = dynamic_cast<const ButtonWidget*>(w);
+  return layoutCaption(c, w, button && button->showsPicture());
+}
+
+ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPicture) {
   const QRect area = textArea(c, w);
   const QFontMetrics metrics(w->font());
-  QString caption;
-  if (const auto* label = qobject_cast<const QLabel*>(w)) caption = label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) caption = button->text();
+  const QString caption = captionOf(w);
   ShownCaption shown{breakCaption(caption, metrics, area.width()), area, Qt::AlignHCenter};
-  if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
-    shown.lines = oneLine(frame->title(), metrics, area.width());
+  if (qobject_cast<const QGroupBox*>(w)) {
+    shown.lines = oneLine(caption, metrics, area.width());
     shown.align = Qt::AlignLeft;
     return shown;
   }
@@ -945,8 +989,7 @@ ShownCaption shownCaption(const ui::Control& c, const QWidget* w) {
   elideWide(shown.lines, metrics, area.width());
   if (c.kind() == ui::Kind::OptionButton) shown.align = Qt::AlignLeft;
   // At the bottom under a button's picture, else centred on its ink.
-  const auto* button = dynamic_cast<const ButtonWidget*>(w);
-  if (button && button->showsPicture()) {
+  if (underPicture) {
     shown.box.setTop(area.bottom() + 1 - shown.lines.height());
     return shown;
   }

@@ -33,6 +33,8 @@ struct ShownCaption {
   Qt::Alignment align;
 };
 ShownCaption shownCaption(const ui::Control& c, const QWidget* w);
+// The same, laid out anew; `underPicture`: the control is a button that shows a picture.
+ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPicture);
 
 // An option button's circle, the size of the classic one: stacked buttons of the windows stand
 // 16 pixels apart and their circles must not touch. Its caption starts `kOptionGap` to the right.

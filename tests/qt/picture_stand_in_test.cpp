@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -74,9 +76,9 @@ TEST(StandInFit, KeepsTheNameWholeAndInsideItsRoom) {
     QSizeF room;
     int lines;  // 0: nothing legible fits
   } cases[] = {
-      {"shark-1", {43, 43}, 1},   {"lost-8", {30, 13}, 1}, {"pohwaran-11", {43, 43}, 2}, {"바다뱀목걸이", {41, 41}, 2},
-      {"도움말2", {250, 200}, 1}, {"set30", {6, 6}, 0},    {"pohwaran-11", {43, 8}, 0},  {"대수월-3", {48, 30}, 1},
-      {"set30", {19, 19}, 2},
+      {"shark-1", {43, 43}, 1},      {"lost-8", {30, 13}, 1},    {"pohwaran-11", {43, 43}, 2},
+      {"바다뱀목걸이", {41, 41}, 2}, {"도움말2", {250, 200}, 1}, {"set30", {6, 6}, 0},
+      {"pohwaran-11", {43, 8}, 0},   {"대수월-3", {48, 30}, 1},  {"set30", {19, 19}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,6 +109,42 @@ TEST(StandInFit, KeepsTheNameWholeAndInsideItsRoom) {
   EXPECT_TRUE(end.lines.front().startsWith(u8("…"))) << end.lines.front().toStdString();
   EXPECT_TRUE(end.lines.front().endsWith(u8("11"))) << end.lines.front().toStdString();
   EXPECT_LE(QFontMetricsF(end.font).horizontalAdvance(end.lines.front()), 20);
+}
+
+// How many pixel rows of a tile's room carry the name's ink, the tile painted on white.
+int inkRows(const QString& name, const QFont& font, QSize tile) {
+  QImage image(tile, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const QRectF box = QRectF(QPointF(0, 0), QSizeF(tile)).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF room = box.adjusted(2.5, 2.5, -2.5, -2.5);
+  qt::paintStandIn(p, QPolygonF(box), room, name, font, Qt::white);
+  p.end();
+  const QRect inside = room.toAlignedRect();
+  const QRgb ground = image.pixel(inside.topLeft());
+  int rows = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    bool ink = false;
+    for (int x = inside.left(); x <= inside.right() && !ink; ++x) ink = image.pixel(x, y) != ground;
+    rows += ink ? 1 : 0;
+  }
+  return rows;
+}
+
+// A picture may be shown by controls of different sizes: each tile lays the name out for its own
+// room and font, whichever tile showed it before.
+TEST(StandInTile, FitsTheNameToItsOwnRoomAndFontWhateverShowedItBefore) {
+  const QFont font = qt::programFont();
+  const int line = QFontMetrics(font).height();
+  const QString name = u8("바다뱀목걸이");
+  EXPECT_LE(inkRows(name, font, {160, 45}), line);
+  EXPECT_GT(inkRows(name, font, {45, 45}), line);  // two lines
+  EXPECT_GT(inkRows(name, font, {46, 46}), line);
+  EXPECT_LE(inkRows(name, font, {161, 45}), line);
+  QFont small = font;
+  small.setPixelSize(8);
+  const int large = inkRows(u8("shark-9"), font, {160, 45});
+  EXPECT_LT(inkRows(u8("shark-9"), small, {160, 45}), large);
 }
 
 class PictureStandIn : public test::ViewFixture {

@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,72 @@ TEST_F(ViewTest, AnIdleProgramUpdatesNoWidgetAlthoughItsTimersTick) {
   window().Label44.setCaption("61");
   view->sync();
   EXPECT_EQ(view->widgetUpdates(), settled + 1);
+}
+
+// A label or button keeps its caption laid out until the text, the font or the width changes:
+// after each change it shows what the same control in a view that never showed the old state
+// shows. The label's font changes with its height: one line high, it shrinks its text.
+TEST_F(ViewTest, ACaptionShowsAsItNowIsAfterItsTextFontOrWidthChanged) {
+  sheet::Form1& f = window();
+  constexpr int kPixel = ui::kTwipsPerPixel;
+  f.Label44.setCaption("가나다라마바사");
+  f.Label44.setHeight(40 * kPixel);
+  struct Case {
+    const char* what;
+    const char* control;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"text", "Label44", [&] { f.Label44.setCaption("아자차카타파하"); }},
+      {"width", "Label44", [&] { f.Label44.setWidth(66 * kPixel); }},
+      {"font", "Label44", [&] { f.Label44.setHeight(17 * kPixel); }},
+      {"button text", "Command40", [&] { f.Command40.setCaption("맹독아귀 기준"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->sync();
+    const QImage before = main(c.control)->grab().toImage();
+    c.change();
+    view->sync();
+    const QImage after = main(c.control)->grab().toImage();
+    EXPECT_NE(after, before);
+    view.reset();
+    deleteLaterNow();
+    view = std::make_unique<qt::View>(program);
+    view->sync();
+    EXPECT_EQ(after, main(c.control)->grab().toImage());
+  }
+}
+
+// A transparent label's change repaints only the main window's background under it: painted in
+// small parts, the background is the picture painted whole (but for a shade in the smoothing of
+// a line cut by a part's edge).
+TEST_F(ViewTest, TheMainWindowsBackgroundPaintedInPartsIsTheWholePicture) {
+  QWidget* w = form("Form1");
+  QImage whole(w->size(), QImage::Format_RGB32);
+  w->render(&whole, {}, QRegion(w->rect()), QWidget::DrawWindowBackground);
+  ASSERT_NE(whole, w->grab().toImage().convertToFormat(QImage::Format_RGB32));  // without the controls
+  QImage parts(whole.size(), whole.format());
+  parts.fill(Qt::magenta);
+  // Odd sizes, so that the parts' edges cut through the drawn elements and the texts.
+  constexpr int kWidth = 23;
+  constexpr int kHeight = 13;
+  for (int y = 0; y < w->height(); y += kHeight)
+    for (int x = 0; x < w->width(); x += kWidth) {
+      const QRect part(x, y, kWidth, kHeight);
+      w->render(&parts, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+    }
+  constexpr int kShade = 4;
+  int unlike = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) {
+      const QColor a = whole.pixelColor(x, y);
+      const QColor b = parts.pixelColor(x, y);
+      if (std::abs(a.red() - b.red()) > kShade || std::abs(a.green() - b.green()) > kShade ||
+          std::abs(a.blue() - b.blue()) > kShade)
+        ++unlike;
+    }
+  EXPECT_EQ(unlike, 0);
 }
 
 // The white buttons stacked one pixel over each other keep an edge between them, and the button
@@ -418,6 +485,20 @@ TEST_F(ViewTest, TheQtHostReadsPictureSizes) {
   EXPECT_EQ(size->height, 12);
   EXPECT_FALSE(qtHost.pictureSize(folder.path() / "broken.gif").has_value());
   EXPECT_FALSE(qtHost.pictureSize(folder.path() / "missing.gif").has_value());
+}
+
+// A window costs nothing before it is first shown: a form that is loaded but hidden has no
+// window and no control widgets.
+TEST_F(ViewTest, AFormLoadedButNeverShownHasNoWindowUntilItsFirstShow) {
+  ui::Form& dialog = program.form("Form22");
+  view->sync();
+  ASSERT_TRUE(program.isLoaded("Form22"));
+  EXPECT_EQ(form("Form22"), nullptr);
+  EXPECT_EQ(view->controlWidget("Form22", "Text1"), nullptr);
+  program.show(dialog);
+  view->sync();
+  EXPECT_NE(form("Form22"), nullptr);
+  EXPECT_NE(view->controlWidget("Form22", "Text1"), nullptr);
 }
 
 TEST_F(ViewTest, ADialogIsShownHiddenAndDestroyedWithItsForm) {
