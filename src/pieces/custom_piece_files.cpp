@@ -49,7 +49,7 @@ std::vector<std::string> boxTexts(const Form12& f, const std::array<Control Form
   return lines;
 }
 
-// Line k into box k; boxes without a line (a short file, or none read) become empty.
+// Line k into box k; boxes without a line (a short file) become empty.
 template <std::size_t N>
 void fillBoxes(Form12& f, const std::array<Control Form12::*, N>& boxes, const std::vector<std::string>& lines) {
   for (std::size_t k = 0; k < N; ++k) (f.*boxes[k]).setText(k < lines.size() ? lines[k] : std::string());
@@ -73,8 +73,13 @@ void Form12::LoadCustomSet() {
   }
   // Only the 32 lines of the format are read, whatever else the file holds.
   const std::optional<std::vector<std::string>> lines = ui::readTextLines(file, kSetFileLines.size(), kMaxLineBytes);
-  fillBoxes(*this, kSetFileLines, lines.value_or(std::vector<std::string>{}));
-  program().messageBox(lines ? kLoaded : kReadFailed);
+  // Nothing read changes nothing: the boxes keep what the player typed.
+  if (!lines) {
+    program().messageBox(kReadFailed);
+    return;
+  }
+  fillBoxes(*this, kSetFileLines, *lines);
+  program().messageBox(kLoaded);
 }
 
 void Form12::DeleteCustomSet() {

@@ -783,18 +783,22 @@ TEST_F(CustomPiece, DeletesInAReadOnlyFolderSaySoAndKeepTheBoxes) {
   EXPECT_EQ(box("Text8"), "20");
 }
 
-TEST_F(CustomPiece, UnreadableSetFileIsReportedNotLoaded) {
-  folder.write("setsave.sav", "1\r\n2\r\n");
+// Nothing read means nothing changed: what the player typed stays in every box.
+TEST_F(CustomPiece, AnUnreadableSetFileKeepsEveryBoxAndSaysSo) {
+  std::string bytes;
+  for (int k = 1; k <= 32; ++k) bytes += "9" + std::to_string(k) + "\r\n";
+  folder.write("setsave.sav", bytes);
   fs::permissions(file("setsave.sav"), fs::perms::none);
   open(1);
-  d.type("Form12", "Text8", "old");
+  for (const char* name : kBoxes) d.type("Form12", name, std::string("typed ") + name);
   {
     test::ReadOnlyFolder readOnly(folder.path());
-    d.click("Form12", "Command4");
+    ASSERT_FALSE(std::ifstream(file("setsave.sav")).is_open()) << "the file could still be read";
+    d.click("Form12", "Command4");  // 불러오기
   }
-  ASSERT_EQ(d.messages().size(), 1u);
-  EXPECT_NE(d.messages()[0], "보패를 불러왔습니다.");
-  EXPECT_EQ(box("Text8"), "");  // no line read: the box is empty
+  EXPECT_EQ(d.messages(), Lines{"저장된 보패 파일을 읽지 못했습니다."});
+  for (const char* name : kBoxes) EXPECT_EQ(box(name), std::string("typed ") + name);
+  EXPECT_TRUE(d.visible("Form12"));
 }
 
 }  // namespace
