@@ -814,6 +814,7 @@ void applyKind(Session& session, ControlView& view) {
         b->addItems(items);
       });
       if (b->currentIndex() != c.listIndex()) b->setCurrentIndex(c.listIndex());
+      if (c.maxLength() > 0 && b->lineEdit()->maxLength() != c.maxLength()) b->lineEdit()->setMaxLength(c.maxLength());
       // Setting the same text again would move the caret of a user who is typing.
       const QString t = QString::fromStdString(c.text());
       if (b->currentText() != t) b->setEditText(t);

@@ -12,6 +12,9 @@ using ui::Control;
 using ui::ControlArray;
 using ui::Kind;
 
+// The most characters the job box holds: data.dat keeps that many whole on its first line.
+inline constexpr int kJobBoxMaxLength = 32768;
+
 class Form1 : public ui::Form {
  public:
   static constexpr const char* kName = "Form1";

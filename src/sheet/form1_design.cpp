@@ -121,6 +121,7 @@ void Form1::designEquipment() {
 void Form1::designJobSkillsTargetFood() {
   place(Combo1, 5040, 1350, 1095, 315);
   for (const char* job : state::kJobs) Combo1.addItem(job);
+  Combo1.setMaxLength(kJobBoxMaxLength);
   Combo1.setText("직업");
 
   // The skill buttons' design pictures are not carried: they stay empty until a job loads its own.

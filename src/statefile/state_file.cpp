@@ -25,6 +25,10 @@ constexpr std::size_t at(int index) {
   return static_cast<std::size_t>(index);
 }
 
+// A character of the job box takes at most two bytes in the file.
+static_assert(2 * at(sheet::kJobBoxMaxLength) <= kMaxJobLineBytes);
+constexpr std::array<std::size_t, 2> kLineBytes{kMaxJobLineBytes, kMaxLineBytes};
+
 const LineGroup* groupOfLine(int line) {
   const auto group = std::find_if(kStateFileLines.begin(), kStateFileLines.end(),
                                   [line](const LineGroup& g) { return line >= g.first && line <= g.last; });
@@ -286,7 +290,7 @@ void ResetBeforeReload(sheet::Form1& w) {
 }  // namespace
 
 ReadOutcome ReadStateFile(sheet::Form1& window) {
-  const auto lines = ui::readTextLines(window.program().path(kStateFilePath), at(kStateFileLineCount), kMaxLineBytes);
+  const auto lines = ui::readTextLines(window.program().path(kStateFilePath), at(kStateFileLineCount), kLineBytes);
   if (!lines) return ReadOutcome::Unreadable;
 
   // The question does not wait for its answer: whatever was put on meanwhile comes off first.

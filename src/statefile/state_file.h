@@ -21,6 +21,8 @@ inline constexpr const char* kStateFilePath = "\\data.dat";
 inline constexpr int kStateFileLineCount = 352;
 // A line longer than this (in the file's bytes) is cut when read: no line of ours comes near it.
 inline constexpr std::size_t kMaxLineBytes = 4096;
+// Line 1 holds the job box's text whole: two bytes for each of the most characters the box takes.
+inline constexpr std::size_t kMaxJobLineBytes = 65536;
 
 enum class LineKind { Text, Flag, Integer, Double };
 

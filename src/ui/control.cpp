@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 #include "ui/program.h"
+#include "ui/textfile.h"
 
 namespace tavrinel::ui {
 
@@ -26,8 +27,16 @@ void Control::touch() {
   form_.touch();
 }
 
+std::string_view Control::limited(std::string_view text) const {
+  return maxLength_ > 0 ? utf8PrefixOfUnits(text, static_cast<std::size_t>(maxLength_)) : text;
+}
+
 void Control::setCaption(std::string_view text) {
-  assign(caption_, text);
+  assign(caption_, limited(text));
+}
+void Control::setMaxLength(int characters) {
+  assign(maxLength_, characters);
+  setCaption(std::string(caption_));
 }
 void Control::setEnabled(bool on) {
   assign(enabled_, on);
@@ -104,7 +113,7 @@ void Control::addItem(std::string_view text) {
 void Control::setItem(int index, std::string_view text) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   items_[static_cast<std::size_t>(index)] = std::string(text);
-  if (kind_ == Kind::ComboBox && index == listIndex_) caption_ = std::string(text);
+  if (kind_ == Kind::ComboBox && index == listIndex_) caption_ = std::string(limited(text));
   touch();
 }
 
@@ -118,7 +127,7 @@ void Control::clearItems() {
 void Control::setListIndex(int index) {
   if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
   listIndex_ = index;
-  if (kind_ == Kind::ComboBox && index >= 0) caption_ = items_[static_cast<std::size_t>(index)];
+  if (kind_ == Kind::ComboBox && index >= 0) caption_ = std::string(limited(items_[static_cast<std::size_t>(index)]));
   touch();
 }
 

@@ -79,6 +79,10 @@ class Control {
   void setCaption(std::string_view text);
   [[nodiscard]] const std::string& text() const { return caption_; }
   void setText(std::string_view text) { setCaption(text); }
+  // The most characters the text holds, counted as the window system counts them (UTF-16 units);
+  // 0 for no limit. A longer text, typed or set, is cut after its last whole character within it.
+  [[nodiscard]] int maxLength() const { return maxLength_; }
+  void setMaxLength(int characters);
 
   [[nodiscard]] bool enabled() const { return enabled_; }
   void setEnabled(bool on);
@@ -164,6 +168,8 @@ class Control {
  private:
   static constexpr std::uint64_t kWindowedLayer = std::uint64_t{1} << 40;
   void touch();
+  // The text as the control holds it: cut to its maximum length.
+  [[nodiscard]] std::string_view limited(std::string_view text) const;
   // Sets a property and counts a change only when the value differs.
   template <class T, class V>
   void assign(T& member, const V& value) {
@@ -181,6 +187,7 @@ class Control {
   std::uint64_t zOrder_;
 
   std::string caption_;
+  int maxLength_ = 0;
   bool enabled_ = true;
   bool visible_ = true;
   Rect rect_;

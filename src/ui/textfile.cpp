@@ -4,6 +4,7 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -74,6 +75,19 @@ std::size_t utf8SequenceLength(std::string_view text) {
     length = 4;
   std::size_t i = 1;
   while (i < length && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  return i;
+}
+
+// Bytes of the longest start of CP949 text that ends between characters: a byte from 0x81 to 0xFE
+// leads a double-byte character and takes the byte after it.
+std::size_t wholeCp949Characters(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t width = lead >= 0x81 && lead <= 0xFE ? 2 : 1;
+    if (i + width > bytes.size()) break;
+    i += width;
+  }
   return i;
 }
 
@@ -167,6 +181,19 @@ std::string utf8ToCp949(std::string_view text) {
   return out;
 }
 
+std::string_view utf8PrefixOfUnits(std::string_view text, std::size_t units) {
+  std::size_t end = 0;
+  std::size_t counted = 0;
+  while (end < text.size()) {
+    const std::size_t length = utf8SequenceLength(text.substr(end));
+    const std::size_t width = length == 4 ? 2 : 1;
+    if (counted + width > units) break;
+    counted += width;
+    end += length;
+  }
+  return text.substr(0, end);
+}
+
 std::filesystem::path resolveProgramPath(const std::filesystem::path& folder, std::string_view relative) {
   std::filesystem::path result = folder;
   while (!relative.empty()) {
@@ -192,19 +219,33 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
                                                       std::size_t maxLineBytes) {
+  return readTextLines(file, maxLines, std::span<const std::size_t>(&maxLineBytes, 1));
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
+                                                      std::span<const std::size_t> lineBytes) {
   std::vector<std::string> lines;
   if (maxLines == 0) return lines;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
 
+  auto capOf = [&](std::size_t index) {
+    if (lineBytes.empty()) return std::numeric_limits<std::size_t>::max();
+    return lineBytes[std::min(index, lineBytes.size() - 1)];
+  };
   // CR and LF are never part of a CP949 double-byte character, so lines are split on the raw
   // bytes and decoded one by one.
   std::string line;
+  std::size_t cap = capOf(0);
+  bool cut = false;            // the line went on beyond its cap
   bool lineOpen = false;       // bytes of a line seen since the last line end
   bool afterCarriage = false;  // the last byte was a CR: an LF right after it ends nothing
   auto endLine = [&] {
+    if (cut) line.resize(wholeCp949Characters(line));
     lines.push_back(cp949ToUtf8(line));
     line.clear();
+    cap = capOf(lines.size());
+    cut = false;
     lineOpen = false;
   };
   for (;;) {
@@ -228,7 +269,10 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
         continue;
       }
       lineOpen = true;
-      if (line.size() < maxLineBytes) line += c;
+      if (line.size() < cap)
+        line += c;
+      else
+        cut = true;
     }
     if (lines.size() >= maxLines) break;
   }

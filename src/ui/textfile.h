@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,13 @@ bool fileExists(const std::filesystem::path& file);
 // U+FFFD. std::nullopt when the file cannot be opened or read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
 
-// The same, but reads no more than the first maxLines lines, and keeps of each line only its first
-// maxLineBytes bytes in the file (a longer line is cut there and its rest skipped), so an
+// The same, but reads no more than the first maxLines lines, and keeps of line k (counted from 0)
+// no more than lineBytes[k] bytes in the file, the last cap standing for every line after it. A
+// longer line is cut after its last whole character within the cap and its rest skipped, so an
 // oversized file costs no more memory than the lines asked for.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
+                                                      std::span<const std::size_t> lineBytes);
+// One cap for every line.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
                                                       std::size_t maxLineBytes);
 
@@ -38,5 +43,11 @@ bool deleteFile(const std::filesystem::path& file);
 // CP949 <-> UTF-8 conversions used by the two above (through iconv).
 std::string cp949ToUtf8(std::string_view bytes);
 std::string utf8ToCp949(std::string_view text);
+
+// The longest start of a UTF-8 text that holds at most `units` UTF-16 units, the window system's
+// count of characters (two for a character beyond the basic plane, one for any other); it ends
+// between characters. A character takes at most two bytes in CP949, so `units` characters take at
+// most twice as many bytes in a file.
+std::string_view utf8PrefixOfUnits(std::string_view text, std::size_t units);
 
 }  // namespace tavrinel::ui

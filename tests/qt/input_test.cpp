@@ -128,6 +128,23 @@ TEST_F(InputTest, AnItemPickedFromTheOpenListIsAJob) {
   EXPECT_EQ(main().Combo1.text(), "암살자");
 }
 
+// The job box's edit field takes no more than data.dat keeps of it, typed or pasted.
+TEST_F(InputTest, TheJobBoxTakesNoMoreTextThanItsMaximumLength) {
+  QLineEdit* edit = combo->lineEdit();
+  EXPECT_EQ(edit->maxLength(), sheet::kJobBoxMaxLength);
+  edit->selectAll();
+  edit->insert(QString(sheet::kJobBoxMaxLength + 10, QChar(0xAC00)));  // as a paste does
+  settle();
+  std::string most;
+  for (int i = 0; i < sheet::kJobBoxMaxLength; ++i) most += "가";
+  EXPECT_EQ(main().Combo1.text().size(), most.size());
+  EXPECT_TRUE(main().Combo1.text() == most);
+  QTest::keyClicks(edit, "x");
+  settle();
+  EXPECT_TRUE(main().Combo1.text() == most);
+  EXPECT_EQ(edit->text().size(), sheet::kJobBoxMaxLength);
+}
+
 TEST_F(InputTest, TabIntoTheFoodListKeepsWhatThePlayerTyped) {
   sheet::Form25& food = openFood();
   ASSERT_NE(list, nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -296,13 +297,79 @@ TEST_F(StateFile, AFileThatCannotBeReadChangesNothingAndSaysSo) {
   EXPECT_TRUE(d.visible("Form1", "Command33"));
 }
 
+// Long texts are compared without printing them whole: their lengths and where they part.
+::testing::AssertionResult sameText(const std::string& got, const std::string& want) {
+  if (got == want) return ::testing::AssertionSuccess();
+  const auto parted = std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
+  return ::testing::AssertionFailure() << got.size() << " bytes where " << want.size()
+                                       << " were expected; they part at byte " << parted;
+}
+
+// Hangul syllables, n of them: two bytes each in the file.
+std::string hangul(std::size_t n) {
+  static const char* const kSyllables[] = {"가", "나", "다", "라", "마", "바", "사",
+                                           "아", "자", "차", "카", "타", "파", "하"};
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += kSyllables[i % std::size(kSyllables)];
+  return text;
+}
+
+// Whatever the job box holds when the state is saved comes back whole, however long.
+TEST_F(StateFile, AJobTextOfAnyLengthComesBackWhole) {
+  const auto most = at(sheet::kJobBoxMaxLength);
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string kept;  // what the box holds after the typing
+  };
+  const Case cases[] = {
+      {"5000 letters", std::string(5000, 'x'), std::string(5000, 'x')},
+      {"5000 Hangul syllables", hangul(5000), hangul(5000)},
+      {"a letter, then Hangul across the other lines' cap", "a" + hangul(2100), "a" + hangul(2100)},
+      {"as many Hangul syllables as the box takes", hangul(most), hangul(most)},
+      {"more than the box takes", hangul(most + 100), hangul(most)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver& saving = start();
+    saving.type("Form1", "Combo1", c.typed);
+    EXPECT_TRUE(sameText(saving.caption("Form1", "Combo1"), c.kept));
+    saving.state().PieceStat[8][state::StatCritDefence] = 0.5;  // the last number line
+    leave(saving, "Command1");
+
+    Driver& d = start();
+    d.click("Form23", "Command1");
+    EXPECT_TRUE(d.messages().empty());
+    EXPECT_TRUE(sameText(d.caption("Form1", "Combo1"), c.kept));
+    EXPECT_EQ(d.state().PieceStat[8][state::StatCritDefence], 0.5);
+    EXPECT_EQ(ui::readTextLines(dataFile())->size(), 352U);
+  }
+}
+
+// A hand-made file may hold longer lines than the program writes: each is cut at its cap, between
+// characters, and the lines after it are still read.
 TEST_F(StateFile, AnOverlongLineIsCutAndTheRestStillRead) {
-  auto lines = test::stateLines({{29, "True"}});
-  lines[0] = std::string(100000, 'x');
-  Driver& d = load(lines);
-  EXPECT_TRUE(d.messages().empty());
-  EXPECT_EQ(d.caption("Form1", "Combo1"), std::string(statefile::kMaxLineBytes, 'x'));
-  EXPECT_TRUE(d.state().SetPieceEquipped[3][4]);
+  const auto most = at(sheet::kJobBoxMaxLength);
+  struct Case {
+    const char* name;
+    std::string job;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"letters", std::string(100000, 'x'), std::string(most, 'x')},
+      {"Hangul after a letter", "a" + hangul(40000), "a" + hangul(most - 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lines = test::stateLines({{29, "True"}});
+    lines[0] = c.job;
+    lines[75] = std::string(statefile::kMaxLineBytes - 1, '0') + "15";  // line 76: cut after its "1"
+    Driver& d = load(lines);
+    EXPECT_TRUE(d.messages().empty());
+    EXPECT_TRUE(sameText(d.caption("Form1", "Combo1"), c.kept));
+    EXPECT_EQ(d.state().PieceStat[3][state::StatPenetration], 1);
+    EXPECT_TRUE(d.state().SetPieceEquipped[3][4]);
+  }
 }
 
 }  // namespace

@@ -543,6 +543,29 @@ TEST(Dispatch, TypeReplacesTheTextAndFiresChange) {
   EXPECT_EQ(f.Combo1.text(), "아무 글");
 }
 
+// Typed, set by code, picked or already there: the box never holds more than its maximum length,
+// and never part of a character.
+TEST(Dispatch, ABoxWithAMaximumLengthHoldsNoMore) {
+  World w;
+  Probe& f = w.shown<Probe>();
+  f.Combo1.setMaxLength(3);
+  EXPECT_EQ(f.Combo1.text(), "직업");
+  w.program.type(f.Combo1, "가나다라");
+  EXPECT_EQ(w.take(), Log{"Probe.Combo1 change 가나다"});
+  f.Combo1.setText("ab\xF0\x9F\x98\x80");  // the last character counts two
+  EXPECT_EQ(f.Combo1.text(), "ab");
+  f.Combo1.addItem("12345");
+  w.program.pick(f.Combo1, 2);
+  EXPECT_EQ(f.Combo1.text(), "123");
+  f.Combo1.setMaxLength(2);
+  EXPECT_EQ(f.Combo1.text(), "12");
+  f.Combo1.setMaxLength(0);  // no limit
+  w.program.type(f.Combo1, std::string(100000, 'x'));
+  EXPECT_EQ(f.Combo1.text().size(), 100000U);
+  w.program.type(f.Text1, std::string(5000, 'y'));  // a box without a maximum takes any text
+  EXPECT_EQ(f.Text1.text().size(), 5000U);
+}
+
 TEST(Dispatch, EveryPropertyChangeBumpsTheRevisionAndNoSameValueDoes) {
   World w;
   Probe& f = w.shown<Probe>();

@@ -177,7 +177,9 @@ TEST_F(TextFileTest, CappedReadStopsAtItsLimits) {
       {"lines after the cap", "a\r\nb\r\nc\r\n", 2, 10, {"a", "b"}},
       {"cap falls between CR and LF", "a\r\nb\r\n", 1, 10, {"a"}},
       {"a long line is cut, the next one kept", "abcdef\r\ngh\r\n", 5, 3, {"abc", "gh"}},
-      {"cut inside a double-byte character", "\xB0\xCB\xBB\xE7\n", 5, 3, {"검\xEF\xBF\xBD"}},
+      {"a cap inside a double-byte character cuts before it", "\xB0\xCB\xBB\xE7\n", 5, 3, {"검"}},
+      {"the same after a single byte", "a\xB0\xCB\xBB\xE7\n", 5, 4, {"a검"}},
+      {"a line that fills its cap exactly stays whole", "\xB0\xCB\xBB\xE7\n", 5, 4, {"검사"}},
       {"no lines", "a\n", 0, 10, {}},
   };
   for (const CapCase& c : cases) {
@@ -185,6 +187,43 @@ TEST_F(TextFileTest, CappedReadStopsAtItsLimits) {
     const fs::path file = folder_ / "lines.txt";
     writeRaw(file, c.bytes);
     EXPECT_EQ(readTextLines(file, c.maxLines, c.maxLineBytes), std::optional<Lines>(c.lines));
+  }
+}
+
+// The first line may have a cap of its own; the last cap stands for every line after it.
+TEST_F(TextFileTest, CappedReadTakesEachLinesOwnCap) {
+  const fs::path file = folder_ / "lines.txt";
+  writeRaw(file, "abcdefgh\r\nabcd\r\nxyz\r\n\xB0\xCB\xBB\xE7\r\n");
+  const std::size_t caps[] = {6, 2};
+  EXPECT_EQ(readTextLines(file, 10, caps), std::optional<Lines>(Lines{"abcdef", "ab", "xy", "검"}));
+}
+
+TEST(Utf8Prefix, CountsUtf16UnitsAndEndsBetweenCharacters) {
+  struct Case {
+    const char* text;
+    std::size_t units;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {"가나다", 2, "가나"},
+      {"가나다", 3, "가나다"},
+      {"abc", 10, "abc"},
+      {"abc", 0, ""},
+      {"ab\xF0\x9F\x98\x80"
+       "c",
+       3, "ab"},  // a character beyond the basic plane counts two
+      {"ab\xF0\x9F\x98\x80"
+       "c",
+       4, "ab\xF0\x9F\x98\x80"},
+      {"\xFF"
+       "ab",
+       2,
+       "\xFF"
+       "a"},  // a byte that is no UTF-8 counts one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(utf8PrefixOfUnits(c.text, c.units), c.prefix);
   }
 }
 
