@@ -128,6 +128,8 @@ ScannedNumber scanNumber(std::string_view text, std::size_t pos) {
 
 std::string formatNumber(double value) {
   if (!std::isfinite(value)) return "-";
+  // A whole number below 10^15 has at most 15 digits: it is its own text, and the common case.
+  if (std::abs(value) < 1e15 && value == std::trunc(value)) return formatInteger(static_cast<long long>(value));
 
   // d.dddddddddddddde±x: the value rounded to 15 significant digits.
   std::array<char, 64> buffer{};

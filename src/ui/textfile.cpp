@@ -37,6 +37,7 @@ class Converter {
   // Converts as much of in as possible into out (appending). Returns the errno of the stop,
   // 0 when all input was converted. in is advanced past what was converted.
   int convert(std::string_view& in, std::string& out) {
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // a fresh start, whatever came before
     // iconv's interface takes a non-const input pointer but does not write through it.
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
@@ -61,6 +62,16 @@ class Converter {
   static iconv_t invalidHandle() { return reinterpret_cast<iconv_t>(-1); }
   iconv_t handle_;
 };
+
+// One converter each way for the whole run: opening one costs far more than a line's conversion.
+Converter& fromCp949() {
+  thread_local Converter converter("UTF-8", "CP949", "UTF-8", "UHC");
+  return converter;
+}
+Converter& toCp949() {
+  thread_local Converter converter("CP949", "UTF-8", "UHC", "UTF-8");
+  return converter;
+}
 
 // Bytes of the (possibly cut short) UTF-8 sequence that starts text: its lead byte and the
 // continuation bytes that follow it, at most as many as the lead byte announces.
@@ -128,12 +139,81 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Splits raw bytes into lines at CR LF, LF or a lone CR, keeps of each line no more than its cap
+// (cut after its last whole character) and decodes it when it ends. CR and LF are never part of a
+// CP949 double-byte character, so the bytes can be split before they are decoded.
+class LineSplitter {
+ public:
+  LineSplitter(std::size_t maxLines, std::span<const std::size_t> caps)
+      : maxLines_(maxLines), caps_(caps), cap_(capOf(0)) {}
+
+  [[nodiscard]] bool full() const { return lines_.size() >= maxLines_; }
+
+  void feed(std::string_view bytes) {
+    while (!bytes.empty() && !full()) {
+      // An LF right after a CR ends nothing: the CR ended the line.
+      if (afterCarriage_ && bytes.front() == '\n') bytes.remove_prefix(1);
+      afterCarriage_ = false;
+      const std::size_t end = bytes.find_first_of("\r\n");
+      keep(bytes.substr(0, end));
+      if (end == std::string_view::npos) return;
+      afterCarriage_ = bytes[end] == '\r';
+      endLine();
+      bytes.remove_prefix(end + 1);
+    }
+  }
+
+  // The lines; a last line without a line end counts too.
+  std::vector<std::string> finish() {
+    if (lineOpen_ && !full()) endLine();
+    return std::move(lines_);
+  }
+
+ private:
+  [[nodiscard]] std::size_t capOf(std::size_t index) const {
+    if (caps_.empty()) return std::numeric_limits<std::size_t>::max();
+    return caps_[std::min(index, caps_.size() - 1)];
+  }
+
+  void keep(std::string_view part) {
+    if (part.empty()) return;
+    lineOpen_ = true;
+    const std::size_t room = cap_ > line_.size() ? cap_ - line_.size() : 0;
+    line_.append(part.substr(0, room));
+    cut_ = cut_ || part.size() > room;
+  }
+
+  void endLine() {
+    if (cut_) line_.resize(wholeCp949Characters(line_));
+    lines_.push_back(cp949ToUtf8(line_));
+    line_.clear();
+    cap_ = capOf(lines_.size());
+    cut_ = false;
+    lineOpen_ = false;
+  }
+
+  std::size_t maxLines_;
+  std::span<const std::size_t> caps_;
+  std::size_t cap_;
+  std::vector<std::string> lines_;
+  std::string line_;
+  bool cut_ = false;            // the line went on beyond its cap
+  bool lineOpen_ = false;       // bytes of a line seen since the last line end
+  bool afterCarriage_ = false;  // the last byte was a CR
+};
+
+// CP949 and UTF-8 write ASCII alike: such a text needs no converter.
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string cp949ToUtf8(std::string_view bytes) {
+  if (isAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
-  Converter converter("UTF-8", "CP949", "UTF-8", "UHC");
+  Converter& converter = fromCp949();
   if (!converter.valid()) {
     // Without a converter only ASCII can be read faithfully.
     for (char c : bytes) {
@@ -155,9 +235,10 @@ std::string cp949ToUtf8(std::string_view bytes) {
 }
 
 std::string utf8ToCp949(std::string_view text) {
+  if (isAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  Converter converter("CP949", "UTF-8", "UHC", "UTF-8");
+  Converter& converter = toCp949();
   if (!converter.valid()) {
     while (!text.empty()) {
       const auto lead = static_cast<unsigned char>(text[0]);
@@ -224,31 +305,12 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::size_t maxLines,
                                                       std::span<const std::size_t> lineBytes) {
-  std::vector<std::string> lines;
-  if (maxLines == 0) return lines;
+  if (maxLines == 0) return std::vector<std::string>{};
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
 
-  auto capOf = [&](std::size_t index) {
-    if (lineBytes.empty()) return std::numeric_limits<std::size_t>::max();
-    return lineBytes[std::min(index, lineBytes.size() - 1)];
-  };
-  // CR and LF are never part of a CP949 double-byte character, so lines are split on the raw
-  // bytes and decoded one by one.
-  std::string line;
-  std::size_t cap = capOf(0);
-  bool cut = false;            // the line went on beyond its cap
-  bool lineOpen = false;       // bytes of a line seen since the last line end
-  bool afterCarriage = false;  // the last byte was a CR: an LF right after it ends nothing
-  auto endLine = [&] {
-    if (cut) line.resize(wholeCp949Characters(line));
-    lines.push_back(cp949ToUtf8(line));
-    line.clear();
-    cap = capOf(lines.size());
-    cut = false;
-    lineOpen = false;
-  };
-  for (;;) {
+  LineSplitter splitter(maxLines, lineBytes);
+  while (!splitter.full()) {
     char chunk[65536];
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0) {
@@ -257,28 +319,10 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
       return std::nullopt;
     }
     if (got == 0) break;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(got) && lines.size() < maxLines; ++i) {
-      const char c = chunk[i];
-      if (c == '\n' && afterCarriage) {
-        afterCarriage = false;
-        continue;
-      }
-      afterCarriage = c == '\r';
-      if (c == '\r' || c == '\n') {
-        endLine();
-        continue;
-      }
-      lineOpen = true;
-      if (line.size() < cap)
-        line += c;
-      else
-        cut = true;
-    }
-    if (lines.size() >= maxLines) break;
+    splitter.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
   }
   ::close(fd);
-  if (lineOpen && lines.size() < maxLines) endLine();
-  return lines;
+  return splitter.finish();
 }
 
 bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {

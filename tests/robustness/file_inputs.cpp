@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,8 +52,17 @@ InputFolder& folder() {
   return f;
 }
 
-// Program time after an answer: every timer of every window ticks many times.
-constexpr long long kOneSecond = 1000;
+// Runs program time until every running timer of every loaded window has ticked at least once:
+// what the file put into the state has then reached everything the timers derive from it.
+void RunEveryTimerOnce(Driver& d) {
+  ui::Program& program = d.program();
+  long long wait = 0;
+  for (const ui::Form* form : program.loadedForms())
+    for (const ui::Control* c : form->controls())
+      if (c->kind() == ui::Kind::Timer && c->timerEnabled() && c->interval() > 0)
+        wait = std::max(wait, c->nextDue() - program.now());
+  d.advance(wait);
+}
 
 std::vector<std::string> Boxes(Driver& d, const std::vector<std::string>& names) {
   std::vector<std::string> texts;
@@ -109,7 +119,7 @@ void StateFileInput(std::span<const std::uint8_t> bytes) {
   {
     Driver d(program);
     d.click("Form23", "Command1");
-    d.advance(kOneSecond);
+    RunEveryTimerOnce(d);
     Check(d, "loading data.dat");
 
     SavedFiles files(program);
@@ -145,7 +155,7 @@ void SaveReadBackAndApply(Driver& d, const fs::path& program, const std::vector<
   FailOn(broken, "reading the saved file");
 
   d.click("Form12", "Command1");  // 확인
-  d.advance(kOneSecond);
+  RunEveryTimerOnce(d);
   Check(d, "applying the boxes");
 }
 
@@ -156,7 +166,6 @@ void PieceFileInput(std::span<const std::uint8_t> bytes) {
   const fs::path& program = folder().fresh("save" + std::to_string(piece) + ".sav", bytes);
   Driver d(program);
   test::clickPiece(d, 3, 1, piece);
-  d.advance(100);
   SaveReadBackAndApply(
       d, program, kPieceBoxes, [&] { d.click("Form12", "Command6"); },  // 저장
       [&] {
@@ -170,7 +179,6 @@ void SetFileInput(std::span<const std::uint8_t> bytes) {
   Driver d(program);
   test::clickPiece(d, 3, 1, 1);
   d.click("Form12", "Command4");  // 불러오기
-  d.advance(100);
   SaveReadBackAndApply(
       d, program, kSetBoxes, [&] { d.click("Form12", "Command3"); },  // 보패 세트 저장
       [&] { d.click("Form12", "Command4"); });

@@ -183,17 +183,55 @@ std::optional<std::string> FileBytes(const std::filesystem::path& file) {
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
+namespace {
+
+bool IsSavedFileName(const std::string& name) {
+  const auto& kinds = SavedFileKinds();
+  return std::any_of(kinds.begin(), kinds.end(), [&](const SavedFileKind& k) { return name == k.name; });
+}
+
+// One look at the folder: the bytes of the saved files there, and the temporary files left.
+struct FolderLook {
+  std::map<std::string, std::string> saved;
+  std::vector<std::string> temporary;
+};
+
+FolderLook Look(const std::filesystem::path& folder) {
+  FolderLook look;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(".tavrinel-tmp-", 0) == 0) {
+      look.temporary.push_back(std::move(name));
+    } else if (IsSavedFileName(name)) {
+      if (std::optional<std::string> bytes = FileBytes(entry.path())) look.saved[name] = std::move(*bytes);
+    }
+  }
+  return look;
+}
+
+std::optional<std::string> Found(const FolderLook& look, const std::string& name) {
+  const auto it = look.saved.find(name);
+  return it == look.saved.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+}  // namespace
+
 SavedFiles::SavedFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
-  for (const SavedFileKind& kind : SavedFileKinds()) bytes_[kind.name] = FileBytes(folder_ / kind.name);
+  const FolderLook look = Look(folder_);
+  for (const SavedFileKind& kind : SavedFileKinds()) bytes_[kind.name] = Found(look, kind.name);
 }
 
 std::vector<std::string> SavedFiles::Changes(const ui::Program* program) {
   std::vector<std::string> broken;
+  const FolderLook look = Look(folder_);
   for (const SavedFileKind& kind : SavedFileKinds()) {
-    std::optional<std::string> now = FileBytes(folder_ / kind.name);
+    std::optional<std::string> now = Found(look, kind.name);
     std::optional<std::string>& before = bytes_[kind.name];
     if (now && now != before) {
       const std::string fault = WholeFileFault(kind, *now, program);
@@ -201,10 +239,7 @@ std::vector<std::string> SavedFiles::Changes(const ui::Program* program) {
     }
     before = std::move(now);
   }
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
-    if (entry.path().filename().string().rfind(".tavrinel-tmp-", 0) == 0)
-      broken.push_back("a temporary file is left: " + entry.path().filename().string());
+  for (const std::string& name : look.temporary) broken.push_back("a temporary file is left: " + name);
   return broken;
 }
 

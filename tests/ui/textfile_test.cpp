@@ -227,6 +227,13 @@ TEST(Utf8Prefix, CountsUtf16UnitsAndEndsBetweenCharacters) {
   }
 }
 
+// The file is read in blocks of 64 KiB: a CR LF split between two blocks is still one line end.
+TEST_F(TextFileTest, ALineEndAcrossTwoBlocksEndsOneLine) {
+  const fs::path file = folder_ / "blocks.txt";
+  writeRaw(file, std::string(65535, 'a') + "\r\nb\r\n");
+  EXPECT_EQ(readTextLines(file), std::optional<Lines>(Lines{std::string(65535, 'a'), "b"}));
+}
+
 TEST_F(TextFileTest, CappedReadOfAHugeLineKeepsOnlyTheCap) {
   const fs::path file = folder_ / "huge.txt";
   writeRaw(file, std::string(300000, 'x') + "\r\nTrue\r\n");
