@@ -106,7 +106,13 @@ Form11::Form11(ui::Program& program) : PagedHelpWindow(program, layoutOf(kName))
   onMouseMove = [this](const ui::MouseArgs&) { sheet::HideBoardTooltipAndSpare(this->program()); };
 }
 
-Form15::Form15(ui::Program& program) : PagedHelpWindow(program, layoutOf(kName)) {}
+Form15::Form15(ui::Program& program) : PagedHelpWindow(program, layoutOf(kName)) {
+  onLoad = [this] { ClearFormPicture(); };
+}
+
+void Form15::ClearFormPicture() {
+  clearPicture();
+}
 
 Form17::Form17(ui::Program& program) : PagedHelpWindow(program, layoutOf(kName)) {}
 

@@ -158,6 +158,10 @@ class Form15 : public PagedHelpWindow {
  public:
   static constexpr const char* kName = "Form15";
   explicit Form15(ui::Program& program);
+
+  // The load step: the window shows its plain back colour behind its controls, whatever picture
+  // its design holds.
+  void ClearFormPicture();
 };
 
 class Form17 : public PagedHelpWindow {

@@ -31,6 +31,11 @@ void Form::setBackColor(Color c) {
   touch();
 }
 
+void Form::loadPicture(std::string_view programPath) {
+  picture_ = std::string(programPath);
+  touch();
+}
+
 void Form::design(int clientWidth, int clientHeight, Border border, std::string_view caption) {
   clientWidth_ = clientWidth;
   clientHeight_ = clientHeight;

@@ -58,6 +58,11 @@ class Form {
   void setStartPosition(StartPosition p) { startPosition_ = p; }
   [[nodiscard]] Color backColor() const { return backColor_; }
   void setBackColor(Color c);
+  // The window's own picture behind its controls, as the program path it was loaded from; empty
+  // for none. No window of the program keeps one, so the view draws none.
+  [[nodiscard]] const std::string& picture() const { return picture_; }
+  void loadPicture(std::string_view programPath);
+  void clearPicture() { loadPicture({}); }
 
   [[nodiscard]] bool visible() const { return visible_; }
   [[nodiscard]] Form* owner() const { return owner_; }
@@ -92,6 +97,7 @@ class Form {
   bool showInTaskbar_ = true;
   StartPosition startPosition_ = StartPosition::CenterScreen;
   Color backColor_ = kButtonFace;
+  std::string picture_;
   bool visible_ = false;
   bool placed_ = false;
   Form* owner_ = nullptr;

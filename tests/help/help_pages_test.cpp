@@ -1,5 +1,8 @@
+#include "help/help_pages.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,17 @@ class HelpPages : public HelpTest {
   }
   std::int16_t page(const Window& w) { return d.state().*w.page; }
   // The window shows page `n` (counted from 1) and its variable holds it.
+  // Makes the window, from now on, with a picture of its own before its load step, as a design
+  // may give it one.
+  template <class T>
+  void giveDesignPicture(const char* picture) {
+    d.program().registerForm(T::kName, [picture](ui::Program& program) {
+      auto window = std::make_unique<T>(program);
+      window->loadPicture(picture);
+      return window;
+    });
+  }
+
   void expectPage(const Window& w, int n) {
     SCOPED_TRACE("page " + std::to_string(n));
     EXPECT_EQ(page(w), n);
@@ -273,6 +287,29 @@ TEST_F(HelpPages, AnImageTakesItsPicturesSizeWithTheBorder) {
   expectPage(item, 4);
   EXPECT_EQ(d.place("Form9", "Image1"), (ui::Rect{120, 480, 300 * 15 + 60, 120 * 15 + 60}));
   EXPECT_TRUE(d.messages().empty());
+}
+
+// The synthesis help's load step clears the window's own picture each time the window is made;
+// the page picture stays. The other windows have no load step.
+TEST_F(HelpPages, TheSynthesisHelpClearsItsOwnPictureWhenMade) {
+  constexpr const char* kDesignPicture = "\\image\\design.jpg";
+  giveDesignPicture<help::Form9>(kDesignPicture);
+  giveDesignPicture<help::Form11>(kDesignPicture);
+  giveDesignPicture<help::Form15>(kDesignPicture);
+  giveDesignPicture<help::Form17>(kDesignPicture);
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    const std::string expected = std::string(w.name) == "Form15" ? "" : kDesignPicture;
+    for (int opening = 0; opening < 2; ++opening) {
+      open(w);
+      const ui::Form* window = d.program().loadedForm(w.name);
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(window->picture(), expected);
+      EXPECT_EQ(d.picture(w.name, "Image1"), w.pages[0].picture);
+      d.click(w.name, "Command3");  // 닫기: the next opening makes the window afresh
+      EXPECT_FALSE(d.loaded(w.name));
+    }
+  }
 }
 
 TEST_F(HelpPages, APageVariableOutOfRangeCountsAsTheFirstPage) {
