@@ -13,6 +13,7 @@
 
 #include "sheet/form1.h"
 #include "state_file_fixture.h"
+#include "support/read_only_folder.h"
 
 namespace tavrinel {
 namespace {
@@ -281,14 +282,15 @@ TEST_F(StateFile, AShortFileKeepsWhatWasReadAndSaysSo) {
 
 TEST_F(StateFile, AFileThatCannotBeReadChangesNothingAndSaysSo) {
   writeDataFile(test::stateLines({{1, "검사"}}));
-  std::filesystem::permissions(dataFile(), std::filesystem::perms::none);
-  if (std::ifstream(dataFile()).is_open()) {
-    std::filesystem::permissions(dataFile(), std::filesystem::perms::owner_all);
-    GTEST_SKIP() << "the test runs with rights that read any file";
-  }
   Driver& d = start();
   d.pick("Form1", "Combo1", 2);  // 역사, chosen while the question waits
-  d.click("Form23", "Command1");
+  std::filesystem::permissions(dataFile(), std::filesystem::perms::none);
+  {
+    // Root, too, is held to the file's permissions while the folder is locked.
+    const test::ReadOnlyFolder locked(folder.path());
+    ASSERT_FALSE(std::ifstream(dataFile()).is_open());
+    d.click("Form23", "Command1");
+  }
   std::filesystem::permissions(dataFile(), std::filesystem::perms::owner_all);
   EXPECT_FALSE(d.loaded("Form23"));
   ASSERT_EQ(d.messages().size(), 1u);
