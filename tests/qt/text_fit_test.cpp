@@ -373,6 +373,10 @@ TEST_F(TextFitTest, ANumberTooLongForItsLabelEndsInAnEllipsis) {
     EXPECT_GE(line.size(), 4);
     const QRect ink = captionInk(shown.lines, QFontMetrics(widget->font()), shown.box, shown.align);
     EXPECT_TRUE(visibleArea(*c.label, widget).contains(ink));
+    // In its smaller font it stands on the row's line, with the numbers beside it.
+    const QFontMetrics window(view->formWidget("Form1")->font());
+    EXPECT_EQ(shown.box.top() + shown.lines.ascent,
+              qt::detail::textArea(*c.label, widget).top() + qt::detail::inkAscent(window));
   }
 }
 
