@@ -29,6 +29,10 @@ inline int px(double twips) {
 inline QColor qcolor(ui::Color c) {
   return {c.r, c.g, c.b};
 }
+// A control's place in its container, in pixels.
+inline QRect placeOf(const ui::Control& c) {
+  return {px(c.left()), px(c.top()), px(c.width()), px(c.height())};
+}
 
 class FormWindow;
 

@@ -1,17 +1,12 @@
 #include "qt/widgets.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,47 +19,23 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
-#include <optional>
 
-#include "board/piece_layer.h"
-#include "qt/background.h"
+#include "qt/caption_layout.h"
 #include "qt/design_pictures.h"
+#include "qt/input_binding.h"
 #include "qt/pictures.h"
+#include "qt/stand_in.h"
 #include "qt/text.h"
-#include "sheet/form1.h"
-#include "state/module1.h"
 
 namespace tavrinel::qt::detail {
 
 namespace {
-
-bool isMouse(QEvent::Type t) {
-  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
-         t == QEvent::MouseMove;
-}
-
-// Qt's button bits are the runtime's: 1 left, 2 right, 4 middle.
-int buttonMask(Qt::MouseButtons buttons) {
-  return static_cast<int>(buttons.toInt() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
-}
 
 QString text(const std::string& s) {
   QString t = QString::fromStdString(s);
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t;
-}
-
-Qt::Alignment horizontal(ui::Align a) {
-  switch (a) {
-    case ui::Align::Right:
-      return Qt::AlignRight;
-    case ui::Align::Center:
-      return Qt::AlignHCenter;
-    case ui::Align::Left:
-      break;
-  }
-  return Qt::AlignLeft;
 }
 
 void setColors(QWidget* w, QPalette::ColorRole backRole, ui::Color back, QPalette::ColorRole foreRole, ui::Color fore) {
@@ -75,186 +46,6 @@ void setColors(QWidget* w, QPalette::ColorRole backRole, ui::Color back, QPalett
   }
   pal.setColor(QPalette::Disabled, backRole, qcolor(back));
   if (pal != w->palette()) w->setPalette(pal);
-}
-
-// Mouse and change input of one control. The widget and its inner parts (a combo box's edit
-// field, a list's viewport) report here, so the control sees every event over any part of it.
-class ControlInput {
- public:
-  ControlInput(Session& session, std::shared_ptr<FormState> form, ControlView& view, bool clickOnRelease)
-      : session_(session), form_(std::move(form)), view_(view), clickOnRelease_(clickOnRelease) {}
-
-  [[nodiscard]] const ui::Control& control() const { return *view_.control; }
-
-  void send(const std::function<void(ui::Program&, ui::Control&)>& event) {
-    session_.input(*form_, &view_, [&] { event(session_.program(), *view_.control); });
-  }
-
-  // Shows the runtime's state again once Qt has finished its own change of the widget.
-  void restoreLater(QWidget* widget) {
-    QTimer::singleShot(0, widget, [this] { session_.input(*form_, &view_, [] {}); });
-  }
-
-  void mouse(QWidget* self, QWidget* origin, QMouseEvent* e) {
-    // A part that ignores an event passes a copy on to the widget: that is the same event.
-    const Key key{e->type(), e->timestamp(), e->globalPosition()};
-    if (origin != self) {
-      fromPart_ = key;
-    } else if (fromPart_ && *fromPart_ == key) {
-      fromPart_.reset();
-      return;
-    }
-    const QPointF at = origin == self ? e->position() : origin->mapTo(self, e->position());
-    const double x = at.x() * ui::kTwipsPerPixel;
-    const double y = at.y() * ui::kTwipsPerPixel;
-    switch (e->type()) {
-      case QEvent::MouseButtonPress: {
-        const int button = buttonMask(e->button());
-        if (button == 0) return;
-        if (button == 1) pressed_ = true;
-        send([&](ui::Program& p, ui::Control& c) { p.mouseDown(c, {button, x, y}); });
-        return;
-      }
-      case QEvent::MouseMove: {
-        const int buttons = buttonMask(e->buttons());
-        send([&](ui::Program& p, ui::Control& c) { p.mouseMove(c, {buttons, x, y}); });
-        return;
-      }
-      case QEvent::MouseButtonRelease: {
-        if (e->button() != Qt::LeftButton) return;
-        const bool click = clickOnRelease_ && pressed_ && self->rect().contains(at.toPoint());
-        pressed_ = false;
-        if (click) send([](ui::Program& p, ui::Control& c) { p.click(c); });
-        return;
-      }
-      default:
-        // The second press of a double click makes no second Click, as in the classic toolkit.
-        return;
-    }
-  }
-
- private:
-  struct Key {
-    QEvent::Type type;
-    quint64 time;
-    QPointF global;
-    bool operator==(const Key&) const = default;
-  };
-
-  Session& session_;
-  std::shared_ptr<FormState> form_;
-  ControlView& view_;
-  bool clickOnRelease_;
-  bool pressed_ = false;
-  std::optional<Key> fromPart_;
-};
-
-// A control's widget: Qt's widget of the kind, reporting its mouse events to the runtime and
-// never passing them up to its container or form (the form's own handler is for its bare
-// surface). A disabled control's events do go up, as the runtime's hit test passes it by.
-template <class Base>
-class Bound : public Base {
- public:
-  Bound(ControlInput input, QWidget* parent) : Base(parent), input_(std::move(input)) { this->setMouseTracking(true); }
-  ControlInput& input() { return input_; }
-  [[nodiscard]] const ControlInput& input() const { return input_; }
-
- protected:
-  bool event(QEvent* e) override {
-    if (!isMouse(e->type()) || !this->isEnabled()) return Base::event(e);
-    input_.mouse(this, this, static_cast<QMouseEvent*>(e));
-    Base::event(e);
-    e->accept();
-    return true;
-  }
-
- private:
-  ControlInput input_;
-};
-
-class PartFilter : public QObject {
- public:
-  PartFilter(QWidget* self, ControlInput& input) : QObject(self), self_(self), input_(input) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (!isMouse(e->type())) return false;
-    auto* part = qobject_cast<QWidget*>(o);
-    // A drop-down list is a window of its own, not part of the control's surface.
-    if (part && part->isEnabled() && part->window() == self_->window())
-      input_.mouse(self_, part, static_cast<QMouseEvent*>(e));
-    return false;
-  }
-
- private:
-  QWidget* self_;
-  ControlInput& input_;
-};
-
-template <class W>
-void bindParts(W* self) {
-  auto* filter = new PartFilter(self, self->input());
-  for (QWidget* part : self->template findChildren<QWidget*>()) {
-    part->installEventFilter(filter);
-    part->setMouseTracking(true);
-  }
-}
-
-// What stands in for a picture that is not there: the file's name on a tile over `ground`. The
-// tile fills the control, or `shape` (with the name in `room`) where only part of it is the
-// control's own.
-struct StandIn {
-  QString name;
-  QColor ground;
-  QPolygonF shape;
-  QRectF room;
-  bool operator==(const StandIn&) const = default;
-};
-
-QString captionOf(const QWidget* w) {
-  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
-  if (const auto* frame = qobject_cast<const QGroupBox*>(w)) return frame->title();
-  return {};
-}
-
-// A caption laid out once for what it depends on: a widget paints far more often than its
-// caption, font, size or look change.
-class CaptionCache {
- public:
-  const ShownCaption& get(const ui::Control& c, const QWidget* w, bool underPicture) {
-    Key key{captionOf(w), w->font(), w->size(), c.alignment(), c.border(), c.graphical(), underPicture};
-    if (key_ != key) {
-      shown_ = layoutCaption(c, w, underPicture);
-      key_ = std::move(key);
-    }
-    return shown_;
-  }
-
- private:
-  struct Key {
-    QString text;
-    QFont font;
-    QSize size;
-    ui::Align align;
-    bool border;
-    bool graphical;
-    bool underPicture;
-    bool operator==(const Key&) const = default;
-  };
-  std::optional<Key> key_;
-  ShownCaption shown_;
-};
-
-// The caption where the control shows it, in the painter's pen and the widget's font.
-void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w) {
-  p.setFont(w->font());
-  drawCaption(p, shown.lines, shown.box, shown.align);
-}
-
-// The least height of a list row: its text's ink whole, a pixel clear of the row above.
-int rowHeight(const QFontMetrics& metrics) {
-  return 1 + inkAscent(metrics) + inkDescent(metrics);
 }
 
 // A row of a list box or of the job box's drop-down list, its text whole inside the row. A list
@@ -296,17 +87,6 @@ class RowDelegate : public QStyledItemDelegate {
   bool shareHeight_;
 };
 
-// A tile over the whole of `area`, its name kept clear of the edge.
-QRectF tileBox(const QRect& area) {
-  return QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
-}
-QRectF tileRoom(const QRect& area) {
-  return tileBox(area).adjusted(1.5, 1.5, -1.5, -1.5);
-}
-void paintTile(QPainter& p, const QRect& area, const StandIn& s, const QFont& font) {
-  qt::paintStandIn(p, QPolygonF(tileBox(area)), tileRoom(area), s.name, font, s.ground);
-}
-
 // Labels, image boxes and picture boxes: text or picture over an optional background.
 class LabelWidget : public Bound<QLabel> {
  public:
@@ -318,19 +98,14 @@ class LabelWidget : public Bound<QLabel> {
     update();
   }
   [[nodiscard]] const QString& standIn() const { return standIn_.name; }
-  [[nodiscard]] QRectF standInRoom() const {
-    return standIn_.shape.isEmpty() ? tileRoom(contentsRect()) : standIn_.room;
-  }
+  [[nodiscard]] QRectF standInRoom() const { return detail::standInRoom(standIn_, contentsRect()); }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
     if (!standIn_.name.isEmpty() && text().isEmpty()) {
       QPainter p(this);
       drawFrame(&p);
-      if (standIn_.shape.isEmpty())
-        paintTile(p, contentsRect(), standIn_, font());
-      else
-        qt::paintStandIn(p, standIn_.shape, standIn_.room, standIn_.name, font(), standIn_.ground);
+      paintTile(p, contentsRect(), standIn_, font());
       return;
     }
     if (text().isEmpty()) {
@@ -470,43 +245,6 @@ class OptionWidget : public Bound<QRadioButton> {
   CaptionCache caption_;
 };
 
-// Qt changes a list's or combo's choice in more ways than the classic toolkit raises a Click for:
-// a list makes its first row current when Tab gives it focus, a combo takes Return, leaving the
-// box and the wheel as picks. A choice counts only while the user's own pick is under way; any
-// other change is undone by showing the runtime's state again.
-class PickGuard {
- public:
-  class Scope {
-   public:
-    explicit Scope(PickGuard& guard) : guard_(guard), was_(guard.picking_) { guard_.picking_ = true; }
-    ~Scope() { guard_.picking_ = was_; }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-   private:
-    PickGuard& guard_;
-    bool was_;
-  };
-  [[nodiscard]] bool picking() const { return picking_; }
-
- private:
-  bool picking_ = false;
-};
-
-bool isNavigationKey(const QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return !(e->modifiers() & Qt::AltModifier);
-    default:
-      return false;
-  }
-}
-
 // A list: a click on an item, a drag over the items and the keys pick.
 class ListWidget : public Bound<QListWidget> {
  public:
@@ -622,82 +360,6 @@ using TextWidget = Bound<QLineEdit>;
 QPixmap pictureOf(Session& session, const ui::Control& c) {
   if (c.picture().empty()) return designPicture(c);
   return session.pictures().get(session.program().path(c.picture()));
-}
-
-QRect placeOf(const ui::Control& c) {
-  return {px(c.left()), px(c.top()), px(c.width()), px(c.height())};
-}
-
-// The name of a picture file that the control asks for and that is not there; empty otherwise.
-QString missingPicture(const QPixmap& shown, const ui::Control& c) {
-  return shown.isNull() && !c.picture().empty() ? standInName(c.picture()) : QString();
-}
-
-// A piece layer of the main window lies over the whole octagon under the seven others: its tile
-// takes only the segment of its slot, the name towards the rim.
-void standInSegment(Session& session, const ui::Control& c, StandIn& s) {
-  for (int slot = 1; slot <= state::kSlots; ++slot) {
-    if (board::PieceLayer(session.program(), slot) != &c) continue;
-    s.shape = octagonSegment(slot).translated(-placeOf(c).topLeft());
-    const QPointF centre = s.shape[0];
-    const QPointF rim = (s.shape[1] + s.shape[2]) / 2;
-    const QPointF at = centre + (rim - centre) * 0.62;
-    const double edge = QLineF(s.shape[1], s.shape[2]).length();
-    const double depth = QLineF(centre, rim).length();
-    s.room = QRectF(at.x() - edge * 0.32, at.y() - depth * 0.16, edge * 0.64, depth * 0.32);
-    return;
-  }
-}
-
-StandIn standInOf(Session& session, const QPixmap& shown, const ui::Control& c) {
-  StandIn s{missingPicture(shown, c), {}, {}, {}};
-  if (s.name.isEmpty()) return s;
-  if (c.kind() != ui::Kind::Image)
-    s.ground = qcolor(c.backColor());
-  else if (c.form().name() == sheet::Form1::kName)
-    s.ground = artworkGround();
-  else
-    s.ground = qcolor(c.form().backColor());
-  standInSegment(session, c, s);
-  return s;
-}
-
-// A label keeps the lines its text was written in: one line high, or with a line of its own for
-// each line of the text ("치명타 피해량 13.5%" in a shark panel). Where a line is too wide for the
-// label, the label shows its text in a smaller font, so that a number stays readable whole
-// instead of wrapping. A one-line text that does not fit even in the smallest size is cut short
-// with "…" where it is shown; a text of several lines then wraps in the window's own font.
-void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
-  constexpr int kSmallestPixelSize = 8;
-  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
-  const QRect inside = textArea(c, w);
-  const qsizetype written = caption.count(QLatin1Char('\n')) + 1;
-  const auto fits = [&](const QFont& font) {
-    const QFontMetrics fm(font);
-    const CaptionLines lines = breakCaption(caption, fm, inside.width());
-    if (lines.lines.size() != written || (written > 1 && lines.height() > inside.height())) return false;
-    return std::all_of(lines.lines.begin(), lines.lines.end(),
-                       [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
-  };
-  const bool oneLine = written == 1 && isOneLineHigh(inside, QFontMetrics(base));
-  QFont want = base;
-  if ((oneLine || written > 1) && !fits(base)) {
-    int size = QFontInfo(base).pixelSize() - 1;
-    for (; size >= kSmallestPixelSize; --size) {
-      want.setPixelSize(size);
-      if (fits(want)) break;
-    }
-    if (size < kSmallestPixelSize && !oneLine) want = base;
-  }
-  if (want == base) {
-    // Back to the window's own font.
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      w->setFont(QFont());
-      w->setAttribute(Qt::WA_SetFont, false);
-    }
-    return;
-  }
-  if (w->font() != want) w->setFont(want);
 }
 
 void applyLabel(QLabel* w, const ui::Control& c) {
@@ -921,91 +583,9 @@ QWidget* createControlWidget(Session& session, const std::shared_ptr<FormState>&
   return nullptr;
 }
 
-QMargins textMargins(const ui::Control& c, const QWidget* w) {
-  switch (c.kind()) {
-    case ui::Kind::Label:
-      // Inside the border line, a pixel clear of it.
-      return c.border() ? QMargins(2, 2, 2, 2) : QMargins();
-    case ui::Kind::CommandButton: {
-      // Inside the edge and the bevel, or the style's contents of a plain button.
-      if (c.graphical()) return {2, 2, 2, 2};
-      QStyleOptionButton option;
-      option.initFrom(w);
-      const QRect r = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w);
-      const QRect all = w->rect();
-      return {r.left() - all.left(), r.top() - all.top(), all.right() - r.right(), all.bottom() - r.bottom()};
-    }
-    case ui::Kind::OptionButton:
-      // Right of the circle.
-      return {optionCircle(w->rect()).right() + 1 + kOptionGap, 0, 0, 0};
-    case ui::Kind::Frame: {
-      // The caption's line at the top, from a little way in from the left.
-      const int below = std::max(0, w->height() - w->fontMetrics().height() - 2);
-      return {kFrameCaptionIndent, 0, kFrameCaptionIndent, below};
-    }
-    default:
-      return {};
-  }
-}
-
-QRect optionCircle(const QRect& button) {
-  return {button.left() + 1, button.top() + (button.height() - kOptionCircle) / 2, kOptionCircle, kOptionCircle};
-}
-
-QRect frameLine(const QFontMetrics& metrics, const QRect& frame) {
-  return frame.adjusted(0, (inkAscent(metrics) + metrics.descent()) / 2, 0, 0);
-}
-
-QRect frameInside(const QFontMetrics& metrics, const QRect& frame) {
-  return frameLine(metrics, frame).adjusted(2, 2, -2, -2);
-}
-
-QRect textArea(const ui::Control& c, const QWidget* w) {
-  return w->rect().marginsRemoved(textMargins(c, w));
-}
-
 ShownCaption shownCaption(const ui::Control& c, const QWidget* w) {
   const auto* button = dynamic_cast<const ButtonWidget*>(w);
   return layoutCaption(c, w, button && button->showsPicture());
-}
-
-ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPicture) {
-  const QRect area = textArea(c, w);
-  const QFontMetrics metrics(w->font());
-  const QString caption = captionOf(w);
-  ShownCaption shown{breakCaption(caption, metrics, area.width()), area, Qt::AlignHCenter};
-  if (qobject_cast<const QGroupBox*>(w)) {
-    shown.lines = oneLine(caption, metrics, area.width());
-    shown.align = Qt::AlignLeft;
-    return shown;
-  }
-  if (c.kind() == ui::Kind::Label) {
-    // From the top; a label one line high keeps its text on that line, and a text it shows in a
-    // smaller font stands on the line of the window's own.
-    shown.align = horizontal(c.alignment());
-    const QFontMetrics window(w->parentWidget() ? w->parentWidget()->font() : w->font());
-    if (isOneLineHigh(area, window) && !caption.contains(QLatin1Char('\n'))) {
-      if (shown.lines.lines.size() > 1) shown.lines = oneLine(caption, metrics, area.width());
-      shown.box.translate(0, std::max(0, inkAscent(window) - shown.lines.ascent));
-    }
-    elideWide(shown.lines, metrics, area.width());
-    return shown;
-  }
-  elideWide(shown.lines, metrics, area.width());
-  if (c.kind() == ui::Kind::OptionButton) shown.align = Qt::AlignLeft;
-  // At the bottom under a button's picture, else centred on its ink.
-  if (underPicture) {
-    shown.box.setTop(area.bottom() + 1 - shown.lines.height());
-    return shown;
-  }
-  const QRect ink = captionInk(shown.lines, metrics, area, shown.align);
-  if (!ink.isEmpty()) shown.box.translate(0, area.top() + (area.height() - ink.height()) / 2 - ink.top());
-  return shown;
-}
-
-QRect rowTextArea(const QRect& row, const QFontMetrics& metrics) {
-  const int ink = inkAscent(metrics) + inkDescent(metrics);
-  return row.adjusted(3, std::max(1, (row.height() - ink + 1) / 2), -3, 0);
 }
 
 QString standInShown(const QWidget* w) {

@@ -17,6 +17,7 @@
 #include "accessories/accessory_pictures.h"
 #include "qt/background.h"
 #include "qt/pictures.h"
+#include "qt/stand_in.h"
 #include "qt/text.h"
 #include "qt/view.h"
 #include "qt/widgets.h"

@@ -1,0 +1,177 @@
+#include "qt/caption_layout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace tavrinel::qt::detail {
+
+namespace {
+
+QString captionOf(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(w)) return frame->title();
+  return {};
+}
+
+}  // namespace
+
+Qt::Alignment horizontal(ui::Align a) {
+  switch (a) {
+    case ui::Align::Right:
+      return Qt::AlignRight;
+    case ui::Align::Center:
+      return Qt::AlignHCenter;
+    case ui::Align::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QMargins textMargins(const ui::Control& c, const QWidget* w) {
+  switch (c.kind()) {
+    case ui::Kind::Label:
+      // Inside the border line, a pixel clear of it.
+      return c.border() ? QMargins(2, 2, 2, 2) : QMargins();
+    case ui::Kind::CommandButton: {
+      // Inside the edge and the bevel, or the style's contents of a plain button.
+      if (c.graphical()) return {2, 2, 2, 2};
+      QStyleOptionButton option;
+      option.initFrom(w);
+      const QRect r = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w);
+      const QRect all = w->rect();
+      return {r.left() - all.left(), r.top() - all.top(), all.right() - r.right(), all.bottom() - r.bottom()};
+    }
+    case ui::Kind::OptionButton:
+      // Right of the circle.
+      return {optionCircle(w->rect()).right() + 1 + kOptionGap, 0, 0, 0};
+    case ui::Kind::Frame: {
+      // The caption's line at the top, from a little way in from the left.
+      const int below = std::max(0, w->height() - w->fontMetrics().height() - 2);
+      return {kFrameCaptionIndent, 0, kFrameCaptionIndent, below};
+    }
+    default:
+      return {};
+  }
+}
+
+QRect optionCircle(const QRect& button) {
+  return {button.left() + 1, button.top() + (button.height() - kOptionCircle) / 2, kOptionCircle, kOptionCircle};
+}
+
+QRect frameLine(const QFontMetrics& metrics, const QRect& frame) {
+  return frame.adjusted(0, (inkAscent(metrics) + metrics.descent()) / 2, 0, 0);
+}
+
+QRect frameInside(const QFontMetrics& metrics, const QRect& frame) {
+  return frameLine(metrics, frame).adjusted(2, 2, -2, -2);
+}
+
+QRect textArea(const ui::Control& c, const QWidget* w) {
+  return w->rect().marginsRemoved(textMargins(c, w));
+}
+
+ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPicture) {
+  const QRect area = textArea(c, w);
+  const QFontMetrics metrics(w->font());
+  const QString caption = captionOf(w);
+  ShownCaption shown{breakCaption(caption, metrics, area.width()), area, Qt::AlignHCenter};
+  if (qobject_cast<const QGroupBox*>(w)) {
+    shown.lines = oneLine(caption, metrics, area.width());
+    shown.align = Qt::AlignLeft;
+    return shown;
+  }
+  if (c.kind() == ui::Kind::Label) {
+    // From the top; a label one line high keeps its text on that line, and a text it shows in a
+    // smaller font stands on the line of the window's own.
+    shown.align = horizontal(c.alignment());
+    const QFontMetrics window(w->parentWidget() ? w->parentWidget()->font() : w->font());
+    if (isOneLineHigh(area, window) && !caption.contains(QLatin1Char('\n'))) {
+      if (shown.lines.lines.size() > 1) shown.lines = oneLine(caption, metrics, area.width());
+      shown.box.translate(0, std::max(0, inkAscent(window) - shown.lines.ascent));
+    }
+    elideWide(shown.lines, metrics, area.width());
+    return shown;
+  }
+  elideWide(shown.lines, metrics, area.width());
+  if (c.kind() == ui::Kind::OptionButton) shown.align = Qt::AlignLeft;
+  // At the bottom under a button's picture, else centred on its ink.
+  if (underPicture) {
+    shown.box.setTop(area.bottom() + 1 - shown.lines.height());
+    return shown;
+  }
+  const QRect ink = captionInk(shown.lines, metrics, area, shown.align);
+  if (!ink.isEmpty()) shown.box.translate(0, area.top() + (area.height() - ink.height()) / 2 - ink.top());
+  return shown;
+}
+
+int rowHeight(const QFontMetrics& metrics) {
+  return 1 + inkAscent(metrics) + inkDescent(metrics);
+}
+
+QRect rowTextArea(const QRect& row, const QFontMetrics& metrics) {
+  const int ink = inkAscent(metrics) + inkDescent(metrics);
+  return row.adjusted(3, std::max(1, (row.height() - ink + 1) / 2), -3, 0);
+}
+
+const ShownCaption& CaptionCache::get(const ui::Control& c, const QWidget* w, bool underPicture) {
+  Key key{captionOf(w), w->font(), w->size(), c.alignment(), c.border(), c.graphical(), underPicture};
+  if (key_ != key) {
+    shown_ = layoutCaption(c, w, underPicture);
+    key_ = std::move(key);
+  }
+  return shown_;
+}
+
+void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w) {
+  p.setFont(w->font());
+  drawCaption(p, shown.lines, shown.box, shown.align);
+}
+
+// A label keeps the lines its text was written in: one line high, or with a line of its own for
+// each line of the text ("치명타 피해량 13.5%" in a shark panel). Where a line is too wide for the
+// label, the label shows its text in a smaller font, so that a number stays readable whole
+// instead of wrapping. A one-line text that does not fit even in the smallest size is cut short
+// with "…" where it is shown; a text of several lines then wraps in the window's own font.
+void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
+  constexpr int kSmallestPixelSize = 8;
+  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+  const QRect inside = textArea(c, w);
+  const qsizetype written = caption.count(QLatin1Char('\n')) + 1;
+  const auto fits = [&](const QFont& font) {
+    const QFontMetrics fm(font);
+    const CaptionLines lines = breakCaption(caption, fm, inside.width());
+    if (lines.lines.size() != written || (written > 1 && lines.height() > inside.height())) return false;
+    return std::all_of(lines.lines.begin(), lines.lines.end(),
+                       [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
+  };
+  const bool oneLine = written == 1 && isOneLineHigh(inside, QFontMetrics(base));
+  QFont want = base;
+  if ((oneLine || written > 1) && !fits(base)) {
+    int size = QFontInfo(base).pixelSize() - 1;
+    for (; size >= kSmallestPixelSize; --size) {
+      want.setPixelSize(size);
+      if (fits(want)) break;
+    }
+    if (size < kSmallestPixelSize && !oneLine) want = base;
+  }
+  if (want == base) {
+    // Back to the window's own font.
+    if (w->testAttribute(Qt::WA_SetFont)) {
+      w->setFont(QFont());
+      w->setAttribute(Qt::WA_SetFont, false);
+    }
+    return;
+  }
+  if (w->font() != want) w->setFont(want);
+}
+
+}  // namespace tavrinel::qt::detail
