@@ -86,7 +86,8 @@ class Session {
   void syncForm(const std::shared_ptr<FormState>& state);
   void createControls(const std::shared_ptr<FormState>& fs);
   void applyOwner(FormState& fs);
-  void applyPlace(FormState& fs);
+  // Puts the window where its form is, if that changed or `always`.
+  void applyPlace(FormState& fs, bool always = false);
   // A window that opens with its frame outside the screen's work area is moved into it.
   void keepOnScreen(FormState& fs);
   static void unminimize(QWidget& window);

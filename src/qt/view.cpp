@@ -206,7 +206,9 @@ void Session::syncWindows() {
     applyOwner(*fs);
     const bool opening = fs->form->visible() && !fs->window->isVisible();
     if (opening) keepOnScreen(*fs);
-    applyPlace(*fs);
+    // While it was hidden, the window system may have put the window elsewhere (metacity leaves
+    // a withdrawn window where its frame stood): it opens again where its form is.
+    applyPlace(*fs, opening);
     fs->window->setVisible(fs->form->visible());
     // A window the window manager minimised comes back when the program shows it.
     if (opening || shows_ != program_.shows()) unminimize(*fs->window);
@@ -274,18 +276,21 @@ void Session::unminimize(QWidget& window) {
   if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
-void Session::applyPlace(FormState& fs) {
+void Session::applyPlace(FormState& fs, bool always) {
   const ui::Form& f = *fs.form;
   const QRect want(px(f.left()), px(f.top()), px(f.clientWidth()), px(f.clientHeight()));
-  if (fs.geometry == want) return;
+  if (!always && fs.geometry == want) return;
+  QRect to = want;
   if (f.border() == ui::Border::SizableToolWindow) {
-    // The user may resize it; the runtime's size is where it starts.
+    // The user may resize it; the runtime's size is where it starts, and a size the user gave it
+    // outlives its moves and its hiding.
     fs.window->setMinimumSize(0, 0);
     fs.window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (fs.geometry && fs.geometry->size() == want.size()) to.setSize(fs.window->size());
   } else {
     fs.window->setFixedSize(want.size());
   }
-  fs.window->setGeometry(want);
+  fs.window->setGeometry(to);
   fs.geometry = want;
 }
 
