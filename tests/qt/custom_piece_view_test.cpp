@@ -2,6 +2,7 @@
 // fits, and that it is hidden rather than destroyed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -92,6 +93,38 @@ TEST_F(CustomPieceView, CancelHidesTheWindowAndTypedTextsStay) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(static_cast<QLineEdit*>(control("Form12", "Text15"))->text(), QStringLiteral("300"));
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("기타 보패 3번"));
+}
+
+// A window manager may move a withdrawn window (metacity leaves it where its frame stood, a title
+// strip higher); the editor opens again where it was, and the user's own move is kept.
+TEST_F(CustomPieceView, OpensAgainWhereItWasWhateverTheWindowSystemDidWhileHidden) {
+  open(1);
+  QPointer<QWidget> w = view->formWidget("Form12");
+  ASSERT_FALSE(w.isNull());
+  const pieces::Form12& f = program.form<pieces::Form12>();
+  const QPoint placed = w->geometry().topLeft();
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    click("Form12", "Command2");  // "취소"
+    ASSERT_FALSE(w->isVisible());
+    w->move(w->pos() - QPoint(0, 35));
+    QCoreApplication::processEvents();
+    open(1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry().topLeft(), placed);
+    EXPECT_EQ(f.left(), placed.x() * 15);
+    EXPECT_EQ(f.top(), placed.y() * 15);
+  }
+
+  // Moved by the user, it comes back there.
+  w->move(w->pos() + QPoint(-40, -30));
+  QCoreApplication::processEvents();
+  const QPoint moved = w->geometry().topLeft();
+  ASSERT_NE(moved, placed);
+  EXPECT_EQ(f.left(), moved.x() * 15);
+  click("Form12", "Command2");
+  open(4);
+  EXPECT_EQ(w->geometry().topLeft(), moved);
 }
 
 }  // namespace
