@@ -9,9 +9,11 @@ shift
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libqt6gui6 libgl-dev
           libgtest-dev fonts-nanum)
-# The fuzz targets need clang with its libFuzzer and sanitizer runtimes.
+# The fuzz targets need clang with its libFuzzer and sanitizer runtimes; the window tests an X
+# server, the metacity window manager and the XTest library that sends them pointer and keys.
 for arg in "$@"; do
   [[ "$arg" == -DTAVRINEL_FUZZ=ON ]] && packages+=(clang libclang-rt-14-dev)
+  [[ "$arg" == -DTAVRINEL_DESKTOP_TESTS=ON ]] && packages+=(xvfb metacity libxcb-xtest0-dev)
 done
 missing=()
 for p in "${packages[@]}"; do
