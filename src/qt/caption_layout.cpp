@@ -83,7 +83,7 @@ ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPic
   const QRect area = textArea(c, w);
   const QFontMetrics metrics(w->font());
   const QString caption = captionOf(w);
-  ShownCaption shown{breakCaption(caption, metrics, area.width()), area, Qt::AlignHCenter};
+  ShownCaption shown{wrapCaption(caption, metrics, area), area, Qt::AlignHCenter};
   if (qobject_cast<const QGroupBox*>(w)) {
     shown.lines = oneLine(caption, metrics, area.width());
     shown.align = Qt::AlignLeft;
@@ -136,33 +136,47 @@ void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w) {
   drawCaption(p, shown.lines, shown.box, shown.align);
 }
 
-// A label keeps the lines its text was written in: one line high, or with a line of its own for
-// each line of the text ("치명타 피해량 13.5%" in a shark panel). Where a line is too wide for the
-// label, the label shows its text in a smaller font, so that a number stays readable whole
-// instead of wrapping. A one-line text that does not fit even in the smallest size is cut short
-// with "…" where it is shown; a text of several lines then wraps in the window's own font.
-void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
-  constexpr int kSmallestPixelSize = 8;
-  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
-  const QRect inside = textArea(c, w);
+namespace {
+
+constexpr int kSmallestPixelSize = 8;
+
+// Whether the label shows its caption whole in `font`: its lines as written, or one line in a label
+// one line high; elsewhere broken at blanks only, in as many lines as the label holds.
+bool showsWhole(const QString& caption, const QFont& font, const QRect& inside, bool oneLine) {
+  const QFontMetrics fm(font);
+  const CaptionLines lines = breakCaption(caption, fm, inside.width());
+  const bool narrow = std::all_of(lines.lines.begin(), lines.lines.end(),
+                                  [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
+  if (!narrow) return false;
+  if (oneLine) return lines.lines.size() == 1;
   const qsizetype written = caption.count(QLatin1Char('\n')) + 1;
-  const auto fits = [&](const QFont& font) {
-    const QFontMetrics fm(font);
-    const CaptionLines lines = breakCaption(caption, fm, inside.width());
-    if (lines.lines.size() != written || (written > 1 && lines.height() > inside.height())) return false;
-    return std::all_of(lines.lines.begin(), lines.lines.end(),
-                       [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
-  };
-  const bool oneLine = written == 1 && isOneLineHigh(inside, QFontMetrics(base));
-  QFont want = base;
-  if ((oneLine || written > 1) && !fits(base)) {
-    int size = QFontInfo(base).pixelSize() - 1;
-    for (; size >= kSmallestPixelSize; --size) {
-      want.setPixelSize(size);
-      if (fits(want)) break;
-    }
-    if (size < kSmallestPixelSize && !oneLine) want = base;
+  if (written > 1 && lines.lines.size() != written) return false;
+  return widestWord(caption, fm) <= inside.width() && lines.height() <= inside.height();
+}
+
+// The font a label shows its caption in: the window's own, else the largest smaller size that
+// shows it whole. Where none does, a label one line high takes the smallest size (its line is cut
+// short with "…" where it is shown) and any other the window's font, its words broken.
+QFont labelFont(const QString& caption, const QFont& base, const QRect& inside) {
+  const bool oneLine = !caption.contains(QLatin1Char('\n')) && isOneLineHigh(inside, QFontMetrics(base));
+  if (showsWhole(caption, base, inside, oneLine)) return base;
+  QFont smaller = base;
+  for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+    smaller.setPixelSize(size);
+    if (showsWhole(caption, smaller, inside, oneLine)) return smaller;
   }
+  return oneLine ? smaller : base;
+}
+
+}  // namespace
+
+// A label keeps the lines its text was written in, one line high or with a line of its own for
+// each line of the text ("치명타 피해량 13.5%" in a shark panel), and its words whole: where a line
+// or a word is too wide for the label, or the lines at blanks too many, the label shows its text
+// in a smaller font, so that a number stays readable whole instead of wrapping.
+void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
+  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+  const QFont want = labelFont(caption, base, textArea(c, w));
   if (want == base) {
     // Back to the window's own font.
     if (w->testAttribute(Qt::WA_SetFont)) {

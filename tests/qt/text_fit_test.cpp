@@ -63,6 +63,25 @@ QString withoutBlanks(QString s) {
   return s;
 }
 
+// A line break inside a word that a line holds whole ("합성최|대치보다"), or empty: words break
+// only where they alone are wider than the line.
+std::string needlessWordBreak(const QStringList& lines, const QString& text, const QFontMetrics& metrics, int width) {
+  qsizetype at = 0;
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    for (qsizetype left = withoutBlanks(lines[i]).size(); left > 0; ++at)
+      if (!text[at].isSpace()) --left;
+    if (at >= text.size() || text[at].isSpace()) continue;
+    qsizetype start = at;
+    while (start > 0 && !text[start - 1].isSpace()) --start;
+    qsizetype end = at;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QString word = text.mid(start, end - start);
+    if (metrics.horizontalAdvance(word) <= width)
+      return (text.mid(start, at - start) + QLatin1Char('|') + text.mid(at, end - at)).toStdString();
+  }
+  return {};
+}
+
 // Empty when the text as drawn shows whole inside its control, else what is wrong.
 std::string fitFault(const ui::Control& c, const QWidget* w, const std::string& caption) {
   const QString text = QString::fromStdString(caption);
@@ -71,13 +90,18 @@ std::string fitFault(const ui::Control& c, const QWidget* w, const std::string& 
   std::ostringstream fault;
   if (withoutBlanks(shown.lines.lines.join(QString())) != withoutBlanks(text))
     fault << "shown as \"" << shown.lines.lines.join(QStringLiteral("|")).toStdString() << "\"; ";
+  const QFontMetrics metrics(w->font());
+  if (withoutBlanks(shown.lines.lines.join(QString())) == withoutBlanks(text)) {
+    const std::string broken = needlessWordBreak(shown.lines.lines, text, metrics, qt::detail::textArea(c, w).width());
+    if (!broken.empty()) fault << "breaks " << broken << ", a word a line holds whole; ";
+  }
   if (c.kind() != ui::Kind::Label && shown.lines.lines.size() > 1)
     fault << "breaks into " << shown.lines.lines.size() << " lines; ";
   // A text written in several lines keeps each of them whole.
   const qsizetype written = QString(text).remove(QLatin1Char('\r')).count(QLatin1Char('\n')) + 1;
   if (written > 1 && shown.lines.lines.size() != written)
     fault << "its " << written << " lines show as " << shown.lines.lines.size() << "; ";
-  const QRect ink = captionInk(shown.lines, QFontMetrics(w->font()), shown.box, shown.align);
+  const QRect ink = captionInk(shown.lines, metrics, shown.box, shown.align);
   const QRect visible = visibleArea(c, w);
   if (!visible.contains(ink))
     fault << "ink " << ink.left() << "," << ink.top() << ".." << ink.right() << "," << ink.bottom() << " outside "
@@ -335,6 +359,45 @@ TEST_F(TextFitTest, TextsWrittenIntoBorderedLabelsStandInsideTheBorder) {
   }
 }
 
+// Captions read as Korean text is set: broken at blanks; a word too wide for its label shows whole
+// in a smaller font, and only one too wide even in the smallest size breaks, into even parts.
+TEST_F(TextFitTest, CaptionsBreakAtBlanksAndKeepTheirWordsWholeWhereAFontSizeAllows) {
+  struct Case {
+    const char* form;
+    const char* label;
+    const char* text;  // nullptr: the design's caption
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Form14",
+       "Label2",
+       "합성패 수치가 1번 보패의 합성최대치보다 낮습니다.",
+       {"합성패 수치가 1번 보패의", "합성최대치보다 낮습니다."}},
+      // Three lines at blanks in the window's font: two in a smaller one.
+      {"Form14",
+       "Label2",
+       "합성패 수치가 1번 보패의 합성최대치보다 한참 더 낮습니다.",
+       {"합성패 수치가 1번 보패의", "합성최대치보다 한참 더 낮습니다."}},
+      {"Form5", "Label34", "최대생명력", {"최대생명력"}},
+      {"Form5", "Label36", "치명타방어", {"치명타방어"}},
+      {"Form19", "Label34", "최대생명력", {"최대생명력"}},
+      {"Form1", "Label15", nullptr, {"치명타", "피해량"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + "." + c.label + " = " + (c.text ? c.text : "its design caption"));
+    ui::Form& form = program.form(c.form);
+    program.show(form);
+    ui::Control& label = *form.find(c.label);
+    if (c.text) label.setCaption(c.text);
+    view->sync();
+    std::vector<std::string> lines;
+    for (const QString& line : qt::detail::shownCaption(label, view->controlWidget(c.form, c.label)).lines.lines)
+      lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.lines);
+    expectFits(form, label, label.caption());
+  }
+}
+
 // A number that is too long for its label even in the smallest size never reads as a smaller
 // one: it ends in "…" inside the label, which stays one line.
 TEST_F(TextFitTest, ANumberTooLongForItsLabelEndsInAnEllipsis) {
@@ -438,6 +501,61 @@ TEST(CaptionBreakTest, LinesBreakBetweenSyllablesAndAtBlanksButNeverInsideANumbe
     // The lines' height holds their ink.
     const QRect box(0, 0, width, caption.height());
     EXPECT_TRUE(box.contains(captionInk(caption, metrics, box, Qt::AlignLeft)));
+  }
+}
+
+// Where the lines at blanks are more than the area holds, the words break anywhere, each line as
+// full as it goes; else the lines stay at blanks.
+TEST(CaptionBreakTest, WordsBreakAnywhereOnlyWhereTheLinesAtBlanksAreTooManyForTheArea) {
+  const QFontMetrics metrics(qt::programFont());
+  const QString text = QStringLiteral("가나 다라마바사");
+  const int width = metrics.horizontalAdvance(QStringLiteral("가나 다라"));
+  struct Case {
+    int lines;  // the area's height holds this many
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {2, {"가나 다라", "마바사"}},
+      {3, {"가나", "다라", "마바사"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines high");
+    auto high = breakCaption(QString(), metrics, width);
+    high.lines = QStringList(c.lines, QString());
+    const auto caption = qt::detail::wrapCaption(text, metrics, QRect(0, 0, width, high.height()));
+    std::vector<std::string> lines;
+    for (const QString& line : caption.lines) lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.shown);
+  }
+}
+
+// A word breaks only where it alone is wider than the line, into as few parts as fit and as even
+// as those allow; the words after it go on after its last part.
+TEST(CaptionBreakTest, AWordBreaksOnlyWhereItIsWiderThanTheLineAndThenIntoEvenParts) {
+  const QFontMetrics metrics(qt::programFont());
+  struct Case {
+    const char* text;
+    const char* room;  // the line is as wide as this text
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"합성패 수치가 1번 보패의 합성최대치보다 낮습니다.",
+       "합성패 수치가 1번 보패의 합성최",
+       {"합성패 수치가 1번 보패의", "합성최대치보다 낮습니다."}},
+      {"치명타피해량", "치명타피", {"치명타", "피해량"}},
+      {"최대생명력", "최대생명", {"최대", "생명력"}},
+      {"치명타피해량증가율", "치명타피", {"치명타", "피해량", "증가율"}},
+      {"추가피해 5", "추가피", {"추가", "피해 5"}},
+      {"막기 125.01%치명률", "125.01%치", {"막기", "125.01%", "치명률"}},
+      {"관통 13336", "관통", {"관통", "13336"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " in the room of " << c.room);
+    const int width = metrics.horizontalAdvance(QString::fromUtf8(c.room));
+    const auto caption = breakCaption(QString::fromUtf8(c.text), metrics, width);
+    std::vector<std::string> lines;
+    for (const QString& line : caption.lines) lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.lines);
   }
 }
 
