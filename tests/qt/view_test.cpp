@@ -24,8 +24,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +281,39 @@ TEST_F(ViewTest, TheMainWindowsBackgroundPaintedInPartsIsTheWholePicture) {
         ++unlike;
     }
   EXPECT_EQ(unlike, 0);
+}
+
+// The stand-in background keeps the texts the main window shows on it inside its panels: the ink of
+// every transparent label's caption, with a pixel round it, stands on one ground, clear of a
+// panel's edge and of the strip between two panels.
+TEST_F(ViewTest, EveryCaptionOnTheMainWindowsBackgroundStandsInsideOnePanel) {
+  QWidget* w = form("Form1");
+  QImage ground(w->size(), QImage::Format_RGB32);
+  w->render(&ground, {}, QRegion(w->rect()), QWidget::DrawWindowBackground);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto differs = [](QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 96;
+  };
+  int measured = 0;
+  for (const ui::Control* c : window().controls()) {
+    QWidget* label = view->controlWidget("Form1", c->name());
+    if (c->kind() != ui::Kind::Label || !c->transparent() || c->caption().empty() || !label->isVisible()) continue;
+    SCOPED_TRACE(c->name() + " \"" + c->caption() + "\"");
+    const QRect place = QRect(label->mapTo(w, QPoint(0, 0)), label->size()) & w->rect();
+    QRect ink;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        if (differs(shown.pixel(x, y), ground.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect round = ink.adjusted(-1, -1, 1, 1) & w->rect();
+    std::map<QRgb, int> grounds;
+    for (int y = round.top(); y <= round.bottom(); ++y)
+      for (int x = round.left(); x <= round.right(); ++x) ++grounds[ground.pixel(x, y)];
+    EXPECT_EQ(grounds.size(), 1U) << "the ink at " << ink.left() << "," << ink.top() << ".." << ink.right() << ","
+                                  << ink.bottom() << " stands on " << grounds.size() << " shades";
+    ++measured;
+  }
+  EXPECT_GT(measured, 50);
 }
 
 // The white buttons stacked one pixel over each other keep an edge between them, and the button
