@@ -15,6 +15,17 @@ namespace tavrinel::qt::detail {
 
 namespace {
 
+// How far the caption moves down from the top of `area` so that its strokes stand in the middle of
+// it, with the whole of its ink inside it where that fits.
+int centringOffset(const CaptionLines& lines, const QFont& font, const QRect& area, Qt::Alignment align) {
+  const QRect ink = captionInk(lines, QFontMetrics(font), area, align);
+  if (ink.isEmpty()) return 0;
+  const QRect strokes = strokeInk(lines, font, area, align);
+  const int middle = area.top() + (area.height() - strokes.height()) / 2 - strokes.top();
+  if (ink.height() > area.height()) return middle;
+  return std::clamp(middle, area.top() - ink.top(), area.bottom() - ink.bottom());
+}
+
 QString captionOf(const QWidget* w) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
@@ -108,8 +119,7 @@ ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPic
     shown.box.setTop(area.bottom() + 1 - shown.lines.height());
     return shown;
   }
-  const QRect ink = captionInk(shown.lines, metrics, area, shown.align);
-  if (!ink.isEmpty()) shown.box.translate(0, area.top() + (area.height() - ink.height()) / 2 - ink.top());
+  shown.box.translate(0, centringOffset(shown.lines, w->font(), area, shown.align));
   return shown;
 }
 
@@ -168,6 +178,29 @@ QFont labelFont(const QString& caption, const QFont& base, const QRect& inside) 
   return oneLine ? smaller : base;
 }
 
+QFont windowFont(const QWidget* w) {
+  return w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+}
+
+void useFont(QWidget* w, const QFont& want) {
+  if (want != windowFont(w)) {
+    if (w->font() != want) w->setFont(want);
+    return;
+  }
+  // Back to the window's own font.
+  if (!w->testAttribute(Qt::WA_SetFont)) return;
+  w->setFont(QFont());
+  w->setAttribute(Qt::WA_SetFont, false);
+}
+
+// Whether the caption's strokes, centred, leave a row of the area clear above and below them.
+bool strokesClear(const QString& caption, const QFont& font, const QRect& area) {
+  const CaptionLines lines = wrapCaption(caption, QFontMetrics(font), area);
+  const QRect strokes =
+      strokeInk(lines, font, area, Qt::AlignHCenter).translated(0, centringOffset(lines, font, area, Qt::AlignHCenter));
+  return strokes.top() > area.top() && strokes.bottom() < area.bottom();
+}
+
 }  // namespace
 
 // A label keeps the lines its text was written in, one line high or with a line of its own for
@@ -175,17 +208,23 @@ QFont labelFont(const QString& caption, const QFont& base, const QRect& inside) 
 // or a word is too wide for the label, or the lines at blanks too many, the label shows its text
 // in a smaller font, so that a number stays readable whole instead of wrapping.
 void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
-  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
-  const QFont want = labelFont(caption, base, textArea(c, w));
-  if (want == base) {
-    // Back to the window's own font.
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      w->setFont(QFont());
-      w->setAttribute(Qt::WA_SetFont, false);
+  useFont(w, labelFont(caption, windowFont(w), textArea(c, w)));
+}
+
+void fitButtonCaption(QAbstractButton* w, const ui::Control& c, const QString& caption) {
+  const QFont base = windowFont(w);
+  const QRect area = textArea(c, w);
+  QFont want = base;
+  if (!caption.isEmpty() && !strokesClear(caption, base, area)) {
+    QFont smaller = base;
+    for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+      smaller.setPixelSize(size);
+      if (!strokesClear(caption, smaller, area)) continue;
+      want = smaller;
+      break;
     }
-    return;
   }
-  if (w->font() != want) w->setFont(want);
+  useFont(w, want);
 }
 
 }  // namespace tavrinel::qt::detail

@@ -11,6 +11,7 @@
 #include "qt/text.h"
 #include "ui/program.h"
 
+class QAbstractButton;
 class QFontMetrics;
 class QLabel;
 class QPainter;
@@ -61,8 +62,12 @@ class CaptionCache {
 // The caption where the control shows it, in the painter's pen and the widget's font.
 void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w);
 
-// A label keeps the lines its text was written in, in a smaller font where one is too wide.
+// A label keeps the lines its text was written in and its words whole, in a smaller font where
+// the window's is too large for that.
 void fitLines(QLabel* w, const ui::Control& c, const QString& caption);
+// A button's caption stands a row clear of its edges above and below its strokes: in a smaller
+// font where the window's leaves no such row (the main window's white buttons 16 pixels high).
+void fitButtonCaption(QAbstractButton* w, const ui::Control& c, const QString& caption);
 
 // An option button's circle, the size of the classic one: stacked buttons of the windows stand
 // 16 pixels apart and their circles must not touch. Its caption starts `kOptionGap` to the right.

@@ -1,5 +1,6 @@
 #include "qt/text.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <limits>
@@ -247,6 +248,29 @@ void drawCaption(QPainter& p, const CaptionLines& caption, const QRect& area, Qt
     p.drawText(QPoint(lineLeft(metrics, line, area, align), y + caption.ascent), line);
     y += caption.lineHeight;
   }
+}
+
+QRect strokeInk(const CaptionLines& caption, const QFont& font, const QRect& area, Qt::Alignment align) {
+  const QRect ink = captionInk(caption, QFontMetrics(font), area, align);
+  if (ink.isEmpty()) return ink;
+  QImage image(ink.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.translate(-ink.topLeft());
+    drawCaption(p, caption, area, align);
+  }
+  // A stroke covers more than three eighths of a pixel.
+  constexpr int kStroke = 159;
+  QRect strokes;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qRed(row[x]) < kStroke) strokes |= QRect(x, y, 1, 1);
+  }
+  return strokes.isEmpty() ? ink : strokes.translated(ink.topLeft());
 }
 
 }  // namespace detail

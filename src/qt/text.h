@@ -64,6 +64,10 @@ bool isOneLineHigh(const QRect& area, const QFontMetrics& metrics);
 // The ink of the caption's lines drawn into `area` with the horizontal alignment, from the top.
 QRect captionInk(const CaptionLines& caption, const QFontMetrics& metrics, const QRect& area, Qt::Alignment align);
 void drawCaption(QPainter& p, const CaptionLines& caption, const QRect& area, Qt::Alignment align);
+// The ink of the caption's strokes as drawn into `area` in `font`: captionInk but for the faint
+// smoothed fringe that the glyphs' edges leave beyond their strokes (a row over most Hangul
+// syllables), which the eye does not read as part of the text.
+QRect strokeInk(const CaptionLines& caption, const QFont& font, const QRect& area, Qt::Alignment align);
 
 }  // namespace detail
 }  // namespace tavrinel::qt

@@ -343,6 +343,51 @@ TEST_F(ViewTest, WhiteButtonsHaveAnEdgeAndShowTheFocus) {
   EXPECT_LT(window.pixelColor(upper.center().x(), lower.top()).lightness(), 200);
 }
 
+// The small white buttons of the main window show their caption's ink as many pixels clear of the
+// line above it as of the line below it (one more on one side where the room is odd), as the
+// window shows them, stacked over each other.
+TEST_F(ViewTest, TheWhiteButtonsCentreTheirCaptionBetweenTheirEdges) {
+  const QImage window = form("Form1")->grab().toImage();
+  const QColor white(255, 255, 255);
+  const auto off = [&](int x, int y, int faint) {
+    const QColor c = window.pixelColor(x, y);
+    return std::max({white.red() - c.red(), white.green() - c.green(), white.blue() - c.blue()}) > faint;
+  };
+  for (const char* name : {"Command40", "Command41", "Command42", "Command43", "Command44"}) {
+    SCOPED_TRACE(name);
+    const QRect button = main(name)->geometry();
+    // Clear of the edge and the bevel at the sides.
+    const int left = button.left() + 3;
+    const int right = button.right() - 3;
+    // A line runs across the button; ink is a stroke of the caption.
+    const auto isLine = [&](int y) {
+      int marked = 0;
+      for (int x = left; x <= right; ++x) marked += off(x, y, 8) ? 1 : 0;
+      return marked * 10 >= (right - left + 1) * 9;
+    };
+    const auto hasInk = [&](int y) {
+      for (int x = left; x <= right; ++x)
+        if (off(x, y, 96)) return true;
+      return false;
+    };
+    const int middle = button.center().y();
+    ASSERT_FALSE(isLine(middle));
+    int top = middle;
+    while (top > button.top() && !isLine(top - 1)) --top;
+    int bottom = middle;
+    while (bottom < button.bottom() && !isLine(bottom + 1)) ++bottom;
+    int inkTop = top;
+    while (inkTop <= bottom && !hasInk(inkTop)) ++inkTop;
+    int inkBottom = bottom;
+    while (inkBottom >= inkTop && !hasInk(inkBottom)) --inkBottom;
+    ASSERT_LE(inkTop, inkBottom);
+    const int above = inkTop - top;
+    const int below = bottom - inkBottom;
+    EXPECT_GE(std::min(above, below), 1) << above << " rows clear above the ink, " << below << " below";
+    EXPECT_LE(std::abs(above - below), 1) << above << " rows clear above the ink, " << below << " below";
+  }
+}
+
 TEST_F(ViewTest, AClickOnAButtonReachesTheRuntime) {
   clickWidget(main("Command40"));
   EXPECT_DOUBLE_EQ(program.state().TargetDamageReduction, 10.7);
