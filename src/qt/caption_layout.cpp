@@ -129,7 +129,11 @@ int rowHeight(const QFontMetrics& metrics) {
 
 QRect rowTextArea(const QRect& row, const QFontMetrics& metrics) {
   const int ink = inkAscent(metrics) + inkDescent(metrics);
-  return row.adjusted(3, std::max(1, (row.height() - ink + 1) / 2), -3, 0);
+  return row.adjusted(3, std::max(0, (row.height() - ink) / 2), -3, 0);
+}
+
+QRect rowInkClip(const QRect& row) {
+  return row.adjusted(0, 1, 0, 0);
 }
 
 const ShownCaption& CaptionCache::get(const ui::Control& c, const QWidget* w, bool underPicture) {

@@ -81,9 +81,14 @@ inline constexpr int kFrameCaptionIndent = 6;
 QRect frameLine(const QFontMetrics& metrics, const QRect& frame);
 QRect frameInside(const QFontMetrics& metrics, const QRect& frame);
 
-// The least height of a list row: its text's ink whole, a pixel clear of the row above.
+// The least height of a list row: its text's ink whole and a pixel more, that keeps rows apart.
 int rowHeight(const QFontMetrics& metrics);
-// Where a list row's text stands inside the row.
+// Where a list row's text stands inside the row: its ink in the middle, the spare pixel under it,
+// so that the highlight of a picked row shows a row of it above and below the strokes.
 QRect rowTextArea(const QRect& row, const QFontMetrics& metrics);
+// Where a row's text may show: all of the row but its top line, which stays clear so that rows read
+// apart. In a row of the least height that line takes the faint smoothed fringe over the tallest
+// syllables, which the eye does not read as part of the text.
+QRect rowInkClip(const QRect& row);
 
 }  // namespace tavrinel::qt::detail

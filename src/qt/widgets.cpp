@@ -74,8 +74,8 @@ class RowDelegate : public QStyledItemDelegate {
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
     p->save();
-    // The smoothed fringe under a few finals stays in its own row.
-    p->setClipRect(option.rect);
+    // The smoothed fringe under a few finals stays in its own row, and the row's top line clear.
+    p->setClipRect(rowInkClip(option.rect));
     p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     p->setFont(option.font);
     const QRect area = rowTextArea(option.rect, option.fontMetrics);

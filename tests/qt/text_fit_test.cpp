@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -185,6 +186,45 @@ std::string rowsFault(const QAbstractItemView* list) {
   return fault;
 }
 
+// Empty when the highlight of each row the list shows, picked, covers the row's whole ink with a row
+// of it to spare above and below; else which rows it does not.
+std::string pickedRowsFault(QAbstractItemView* list) {
+  const QColor base = list->palette().color(QPalette::Active, QPalette::Base);
+  const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+  std::string fault;
+  for (int i = 0; i < list->model()->rowCount(); ++i) {
+    const QModelIndex index = list->model()->index(i, 0);
+    const QRect row = list->visualRect(index);
+    if (!list->viewport()->rect().contains(row)) continue;
+    {
+      // The runtime hears nothing of it.
+      const QSignalBlocker quiet(list);
+      list->setCurrentIndex(index);
+    }
+    const QImage image = list->viewport()->grab().toImage();
+    // The row's left end holds no text: there it shows the highlight or the list's ground.
+    const auto lit = [&](int y) {
+      return row.contains(row.left() + 1, y) && isInk(image.pixelColor(row.left() + 1, y), base);
+    };
+    int top = row.bottom() + 1;
+    int bottom = row.top() - 1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left() + 3; x <= row.right(); ++x)
+        if (isInk(image.pixelColor(x, y), highlight)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    const std::string text = index.data().toString().toStdString();
+    if (top > bottom)
+      fault += "row " + std::to_string(i) + " \"" + text + "\" shows no ink; ";
+    else if (!lit(top - 1) || !lit(bottom + 1))
+      fault += "row " + std::to_string(i) + " \"" + text + "\": ink at " + std::to_string(top - row.top()) + ".." +
+               std::to_string(bottom - row.top()) + " of a row of " + std::to_string(row.height()) +
+               " not covered with a row to spare; ";
+  }
+  return fault;
+}
+
 class TextFitTest : public test::ViewFixture {
  protected:
   void expectFits(const ui::Form& form, const ui::Control& c, const std::string& caption) {
@@ -246,6 +286,27 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// A picked row of every list, and of the job box's drop-down list, shows its text on the highlight,
+// a row of it above and below the ink: 검 and 개구리 혓바닥 만두 whole on it, not on its edge.
+TEST_F(TextFitTest, APickedRowsHighlightCoversItsWholeInk) {
+  int lists = 0;
+  for (const std::string& name : program.formNames()) {
+    SCOPED_TRACE(name);
+    ui::Form& form = program.form(name);
+    program.show(form);
+    view->sync();
+    for (const ui::Control* c : form.controls()) {
+      QWidget* w = view->controlWidget(name, c->name());
+      if (!w || !w->isEnabled() || (c->kind() != ui::Kind::ListBox && c->kind() != ui::Kind::ComboBox)) continue;
+      auto* rows = const_cast<QAbstractItemView*>(shownRows(w));
+      EXPECT_EQ(pickedRowsFault(rows), "") << name << "." << c->name();
+      if (auto* combo = qobject_cast<QComboBox*>(w)) combo->hidePopup();
+      ++lists;
+    }
+  }
+  EXPECT_GE(lists, 6);
 }
 
 // Option buttons stacked one above the other, as the gem frames stack their grades, show circles
