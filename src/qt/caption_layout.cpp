@@ -101,14 +101,13 @@ ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPic
     return shown;
   }
   if (c.kind() == ui::Kind::Label) {
-    // From the top; a label one line high keeps its text on that line, and a text it shows in a
+    // From the top; a label one line high keeps its text on that line, and a line it shows in a
     // smaller font stands on the line of the window's own.
     shown.align = horizontal(c.alignment());
     const QFontMetrics window(w->parentWidget() ? w->parentWidget()->font() : w->font());
-    if (isOneLineHigh(area, window) && !caption.contains(QLatin1Char('\n'))) {
-      if (shown.lines.lines.size() > 1) shown.lines = oneLine(caption, metrics, area.width());
-      shown.box.translate(0, std::max(0, inkAscent(window) - shown.lines.ascent));
-    }
+    if (isOneLineHigh(area, window) && !caption.contains(QLatin1Char('\n')) && shown.lines.lines.size() > 1)
+      shown.lines = oneLine(caption, metrics, area.width());
+    if (shown.lines.lines.size() == 1) shown.box.translate(0, std::max(0, inkAscent(window) - shown.lines.ascent));
     elideWide(shown.lines, metrics, area.width());
     return shown;
   }

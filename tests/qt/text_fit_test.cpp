@@ -451,11 +451,17 @@ TEST_F(TextFitTest, CaptionsBreakAtBlanksAndKeepTheirWordsWholeWhereAFontSizeAll
     ui::Control& label = *form.find(c.label);
     if (c.text) label.setCaption(c.text);
     view->sync();
+    const QWidget* w = view->controlWidget(c.form, c.label);
+    const qt::detail::ShownCaption shown = qt::detail::shownCaption(label, w);
     std::vector<std::string> lines;
-    for (const QString& line : qt::detail::shownCaption(label, view->controlWidget(c.form, c.label)).lines.lines)
-      lines.push_back(line.toStdString());
+    for (const QString& line : shown.lines.lines) lines.push_back(line.toStdString());
     EXPECT_EQ(lines, c.lines);
     expectFits(form, label, label.caption());
+    // One line in a smaller font stands on the line of the window's font, as its neighbours do.
+    if (lines.size() == 1) {
+      EXPECT_EQ(shown.box.top() + shown.lines.ascent,
+                qt::detail::textArea(label, w).top() + qt::detail::inkAscent(QFontMetrics(w->parentWidget()->font())));
+    }
   }
 }
 
