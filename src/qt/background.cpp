@@ -45,7 +45,9 @@ enum class Look {
   Button,  // a drawn button with its text
 };
 
-// Drawn elements in twips of the client area, painted in this order.
+// Drawn elements in twips of the client area, painted in this order. The stat rows reach past the
+// "%" labels at their right end (6975) and under the two lines of 치명타피해량 (7935), and the panel
+// a few pixels further, so that every text on them stands clear of their edges.
 struct Element {
   const char* name;
   int left, top, right, bottom;
@@ -55,17 +57,17 @@ struct Element {
 
 constexpr std::array<Element, 20> kElements{{
     {"top strip", 0, 0, 10875, 600, Look::Strip, nullptr},
-    {"left panel", 0, 650, 7000, 10300, Look::Panel, nullptr},
+    {"left panel", 0, 650, 7080, 10300, Look::Panel, nullptr},
     {"left panel tab", 120, 660, 1200, 1020, Look::Tab, "장비"},
-    {"left panel header row", 120, 1260, 6880, 1740, Look::Header, nullptr},
+    {"left panel header row", 120, 1260, 6960, 1740, Look::Header, nullptr},
     {"level badge", 300, 1110, 1020, 1800, Look::Badge, "Lv"},
     {"weapon box", 300, 1850, 1320, 2870, Look::Framed, nullptr},
     {"decorated area", 1350, 1850, 3450, 4200, Look::Header, nullptr},
     {"equipment area", 270, 4240, 3450, 5880, Look::Dark, nullptr},
-    {"area below the octagon", 3450, 4950, 7000, 5950, Look::Dark, nullptr},
-    {"stat list", 0, 5950, 7000, 10300, Look::Panel, nullptr},
-    {"attack rows", 1140, 6000, 6960, 7900, Look::Dark, nullptr},
-    {"defence rows", 1140, 8040, 6960, 10260, Look::Dark, nullptr},
+    {"area below the octagon", 3450, 4950, 7020, 5950, Look::Dark, nullptr},
+    {"stat list", 0, 5950, 7080, 10300, Look::Panel, nullptr},
+    {"attack rows", 1140, 6000, 7020, 7950, Look::Dark, nullptr},
+    {"defence rows", 1140, 8040, 7020, 10260, Look::Dark, nullptr},
     {"right panel", 7200, 600, 10875, 9250, Look::Panel, nullptr},
     {"right panel title bar", 7200, 600, 10875, 900, Look::Header, "보패"},
     {"search bar", 7320, 960, 10755, 1230, Look::Search, nullptr},

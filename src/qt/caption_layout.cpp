@@ -15,6 +15,17 @@ namespace tavrinel::qt::detail {
 
 namespace {
 
+// How far the caption moves down from the top of `area` so that its strokes stand in the middle of
+// it, with the whole of its ink inside it where that fits.
+int centringOffset(const CaptionLines& lines, const QFont& font, const QRect& area, Qt::Alignment align) {
+  const QRect ink = captionInk(lines, QFontMetrics(font), area, align);
+  if (ink.isEmpty()) return 0;
+  const QRect strokes = strokeInk(lines, font, area, align);
+  const int middle = area.top() + (area.height() - strokes.height()) / 2 - strokes.top();
+  if (ink.height() > area.height()) return middle;
+  return std::clamp(middle, area.top() - ink.top(), area.bottom() - ink.bottom());
+}
+
 QString captionOf(const QWidget* w) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
@@ -83,21 +94,20 @@ ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPic
   const QRect area = textArea(c, w);
   const QFontMetrics metrics(w->font());
   const QString caption = captionOf(w);
-  ShownCaption shown{breakCaption(caption, metrics, area.width()), area, Qt::AlignHCenter};
+  ShownCaption shown{wrapCaption(caption, metrics, area), area, Qt::AlignHCenter};
   if (qobject_cast<const QGroupBox*>(w)) {
     shown.lines = oneLine(caption, metrics, area.width());
     shown.align = Qt::AlignLeft;
     return shown;
   }
   if (c.kind() == ui::Kind::Label) {
-    // From the top; a label one line high keeps its text on that line, and a text it shows in a
+    // From the top; a label one line high keeps its text on that line, and a line it shows in a
     // smaller font stands on the line of the window's own.
     shown.align = horizontal(c.alignment());
     const QFontMetrics window(w->parentWidget() ? w->parentWidget()->font() : w->font());
-    if (isOneLineHigh(area, window) && !caption.contains(QLatin1Char('\n'))) {
-      if (shown.lines.lines.size() > 1) shown.lines = oneLine(caption, metrics, area.width());
-      shown.box.translate(0, std::max(0, inkAscent(window) - shown.lines.ascent));
-    }
+    if (isOneLineHigh(area, window) && !caption.contains(QLatin1Char('\n')) && shown.lines.lines.size() > 1)
+      shown.lines = oneLine(caption, metrics, area.width());
+    if (shown.lines.lines.size() == 1) shown.box.translate(0, std::max(0, inkAscent(window) - shown.lines.ascent));
     elideWide(shown.lines, metrics, area.width());
     return shown;
   }
@@ -108,8 +118,7 @@ ShownCaption layoutCaption(const ui::Control& c, const QWidget* w, bool underPic
     shown.box.setTop(area.bottom() + 1 - shown.lines.height());
     return shown;
   }
-  const QRect ink = captionInk(shown.lines, metrics, area, shown.align);
-  if (!ink.isEmpty()) shown.box.translate(0, area.top() + (area.height() - ink.height()) / 2 - ink.top());
+  shown.box.translate(0, centringOffset(shown.lines, w->font(), area, shown.align));
   return shown;
 }
 
@@ -119,7 +128,11 @@ int rowHeight(const QFontMetrics& metrics) {
 
 QRect rowTextArea(const QRect& row, const QFontMetrics& metrics) {
   const int ink = inkAscent(metrics) + inkDescent(metrics);
-  return row.adjusted(3, std::max(1, (row.height() - ink + 1) / 2), -3, 0);
+  return row.adjusted(3, std::max(0, (row.height() - ink) / 2), -3, 0);
+}
+
+QRect rowInkClip(const QRect& row) {
+  return row.adjusted(0, 1, 0, 0);
 }
 
 const ShownCaption& CaptionCache::get(const ui::Control& c, const QWidget* w, bool underPicture) {
@@ -136,42 +149,85 @@ void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w) {
   drawCaption(p, shown.lines, shown.box, shown.align);
 }
 
-// A label keeps the lines its text was written in: one line high, or with a line of its own for
-// each line of the text ("치명타 피해량 13.5%" in a shark panel). Where a line is too wide for the
-// label, the label shows its text in a smaller font, so that a number stays readable whole
-// instead of wrapping. A one-line text that does not fit even in the smallest size is cut short
-// with "…" where it is shown; a text of several lines then wraps in the window's own font.
-void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
-  constexpr int kSmallestPixelSize = 8;
-  const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
-  const QRect inside = textArea(c, w);
+namespace {
+
+constexpr int kSmallestPixelSize = 8;
+
+// Whether the label shows its caption whole in `font`: its lines as written, or one line in a label
+// one line high; elsewhere broken at blanks only, in as many lines as the label holds.
+bool showsWhole(const QString& caption, const QFont& font, const QRect& inside, bool oneLine) {
+  const QFontMetrics fm(font);
+  const CaptionLines lines = breakCaption(caption, fm, inside.width());
+  const bool narrow = std::all_of(lines.lines.begin(), lines.lines.end(),
+                                  [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
+  if (!narrow) return false;
+  if (oneLine) return lines.lines.size() == 1;
   const qsizetype written = caption.count(QLatin1Char('\n')) + 1;
-  const auto fits = [&](const QFont& font) {
-    const QFontMetrics fm(font);
-    const CaptionLines lines = breakCaption(caption, fm, inside.width());
-    if (lines.lines.size() != written || (written > 1 && lines.height() > inside.height())) return false;
-    return std::all_of(lines.lines.begin(), lines.lines.end(),
-                       [&](const QString& line) { return fm.horizontalAdvance(line) <= inside.width(); });
-  };
-  const bool oneLine = written == 1 && isOneLineHigh(inside, QFontMetrics(base));
-  QFont want = base;
-  if ((oneLine || written > 1) && !fits(base)) {
-    int size = QFontInfo(base).pixelSize() - 1;
-    for (; size >= kSmallestPixelSize; --size) {
-      want.setPixelSize(size);
-      if (fits(want)) break;
-    }
-    if (size < kSmallestPixelSize && !oneLine) want = base;
+  if (written > 1 && lines.lines.size() != written) return false;
+  return widestWord(caption, fm) <= inside.width() && lines.height() <= inside.height();
+}
+
+// The font a label shows its caption in: the window's own, else the largest smaller size that
+// shows it whole. Where none does, a label one line high takes the smallest size (its line is cut
+// short with "…" where it is shown) and any other the window's font, its words broken.
+QFont labelFont(const QString& caption, const QFont& base, const QRect& inside) {
+  const bool oneLine = !caption.contains(QLatin1Char('\n')) && isOneLineHigh(inside, QFontMetrics(base));
+  if (showsWhole(caption, base, inside, oneLine)) return base;
+  QFont smaller = base;
+  for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+    smaller.setPixelSize(size);
+    if (showsWhole(caption, smaller, inside, oneLine)) return smaller;
   }
-  if (want == base) {
-    // Back to the window's own font.
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      w->setFont(QFont());
-      w->setAttribute(Qt::WA_SetFont, false);
-    }
+  return oneLine ? smaller : base;
+}
+
+QFont windowFont(const QWidget* w) {
+  return w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+}
+
+void useFont(QWidget* w, const QFont& want) {
+  if (want != windowFont(w)) {
+    if (w->font() != want) w->setFont(want);
     return;
   }
-  if (w->font() != want) w->setFont(want);
+  // Back to the window's own font.
+  if (!w->testAttribute(Qt::WA_SetFont)) return;
+  w->setFont(QFont());
+  w->setAttribute(Qt::WA_SetFont, false);
+}
+
+// Whether the caption's strokes, centred, leave a row of the area clear above and below them.
+bool strokesClear(const QString& caption, const QFont& font, const QRect& area) {
+  const CaptionLines lines = wrapCaption(caption, QFontMetrics(font), area);
+  const QRect strokes =
+      strokeInk(lines, font, area, Qt::AlignHCenter).translated(0, centringOffset(lines, font, area, Qt::AlignHCenter));
+  return strokes.top() > area.top() && strokes.bottom() < area.bottom();
+}
+
+}  // namespace
+
+// A label keeps the lines its text was written in, one line high or with a line of its own for
+// each line of the text ("치명타 피해량 13.5%" in a shark panel), and its words whole: where a line
+// or a word is too wide for the label, or the lines at blanks too many, the label shows its text
+// in a smaller font, so that a number stays readable whole instead of wrapping.
+void fitLines(QLabel* w, const ui::Control& c, const QString& caption) {
+  useFont(w, labelFont(caption, windowFont(w), textArea(c, w)));
+}
+
+void fitButtonCaption(QAbstractButton* w, const ui::Control& c, const QString& caption) {
+  const QFont base = windowFont(w);
+  const QRect area = textArea(c, w);
+  QFont want = base;
+  if (!caption.isEmpty() && !strokesClear(caption, base, area)) {
+    QFont smaller = base;
+    for (int size = QFontInfo(base).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+      smaller.setPixelSize(size);
+      if (!strokesClear(caption, smaller, area)) continue;
+      want = smaller;
+      break;
+    }
+  }
+  useFont(w, want);
 }
 
 }  // namespace tavrinel::qt::detail

@@ -11,6 +11,7 @@
 #include "qt/text.h"
 #include "ui/program.h"
 
+class QAbstractButton;
 class QFontMetrics;
 class QLabel;
 class QPainter;
@@ -61,8 +62,12 @@ class CaptionCache {
 // The caption where the control shows it, in the painter's pen and the widget's font.
 void drawShown(QPainter& p, const ShownCaption& shown, const QWidget* w);
 
-// A label keeps the lines its text was written in, in a smaller font where one is too wide.
+// A label keeps the lines its text was written in and its words whole, in a smaller font where
+// the window's is too large for that.
 void fitLines(QLabel* w, const ui::Control& c, const QString& caption);
+// A button's caption stands a row clear of its edges above and below its strokes: in a smaller
+// font where the window's leaves no such row (the main window's white buttons 16 pixels high).
+void fitButtonCaption(QAbstractButton* w, const ui::Control& c, const QString& caption);
 
 // An option button's circle, the size of the classic one: stacked buttons of the windows stand
 // 16 pixels apart and their circles must not touch. Its caption starts `kOptionGap` to the right.
@@ -76,9 +81,14 @@ inline constexpr int kFrameCaptionIndent = 6;
 QRect frameLine(const QFontMetrics& metrics, const QRect& frame);
 QRect frameInside(const QFontMetrics& metrics, const QRect& frame);
 
-// The least height of a list row: its text's ink whole, a pixel clear of the row above.
+// The least height of a list row: its text's ink whole and a pixel more, that keeps rows apart.
 int rowHeight(const QFontMetrics& metrics);
-// Where a list row's text stands inside the row.
+// Where a list row's text stands inside the row: its ink in the middle, the spare pixel under it,
+// so that the highlight of a picked row shows a row of it above and below the strokes.
 QRect rowTextArea(const QRect& row, const QFontMetrics& metrics);
+// Where a row's text may show: all of the row but its top line, which stays clear so that rows read
+// apart. In a row of the least height that line takes the faint smoothed fringe over the tallest
+// syllables, which the eye does not read as part of the text.
+QRect rowInkClip(const QRect& row);
 
 }  // namespace tavrinel::qt::detail

@@ -1,7 +1,9 @@
 #include "qt/text.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tavrinel::qt {
@@ -73,27 +75,132 @@ int inkDescent(const QFontMetrics& metrics) {
   return tallestInk(metrics).bottom() + 1;
 }
 
-CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width) {
+namespace {
+
+// A paragraph's words, each as the pieces it may break between.
+std::vector<QStringList> wordsOf(const QString& paragraph) {
+  std::vector<QStringList> words;
+  for (const Piece& piece : piecesOf(paragraph)) {
+    if (piece.blank || words.empty()) words.emplace_back();
+    words.back() << piece.text;
+  }
+  return words;
+}
+
+// A word too wide for the line in the fewest parts that fit it (a piece wider than the line stands
+// alone), and of those splits the one whose widest part is the narrowest. On a tie the later part
+// is the longer: the windows' stat names end in a word of three syllables (최대 / 생명력).
+QStringList evenParts(const QStringList& pieces, const QFontMetrics& metrics, int width) {
+  const qsizetype n = pieces.size();
+  constexpr int kNone = std::numeric_limits<int>::max();
+  // partWidth[i][j]: pieces i .. j-1 on one line; kNone where they do not fit.
+  std::vector<std::vector<int>> partWidth(n + 1, std::vector<int>(n + 1, kNone));
+  for (qsizetype i = 0; i < n; ++i) {
+    QString part;
+    for (qsizetype j = i + 1; j <= n; ++j) {
+      part += pieces[j - 1];
+      const int advance = metrics.horizontalAdvance(part);
+      if (advance <= width || j == i + 1) partWidth[i][j] = advance;
+    }
+  }
+  // widest[k][j]: the narrowest widest part of the first j pieces in k parts; from[k][j]: where
+  // the last of those parts starts.
+  std::vector<std::vector<int>> widest(n + 1, std::vector<int>(n + 1, kNone));
+  std::vector<std::vector<qsizetype>> from(n + 1, std::vector<qsizetype>(n + 1, 0));
+  widest[0][0] = 0;
+  qsizetype parts = 0;
+  for (qsizetype k = 1; k <= n && parts == 0; ++k) {
+    for (qsizetype j = k; j <= n; ++j)
+      for (qsizetype i = k - 1; i < j; ++i) {
+        if (widest[k - 1][i] == kNone || partWidth[i][j] == kNone) continue;
+        const int w = std::max(widest[k - 1][i], partWidth[i][j]);
+        if (w < widest[k][j]) {
+          widest[k][j] = w;
+          from[k][j] = i;
+        }
+      }
+    if (widest[k][n] != kNone) parts = k;
+  }
+  QStringList out;
+  for (qsizetype k = parts, j = n; k > 0; j = from[k][j], --k)
+    out.prepend(pieces.mid(from[k][j], j - from[k][j]).join(QString()));
+  return out;
+}
+
+void breakAtBlanks(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& out) {
+  QString line = indentOf(paragraph);
+  bool empty = true;
+  for (const QStringList& word : wordsOf(paragraph)) {
+    const QString text = word.join(QString());
+    const QString joined = empty ? line + text : line + QLatin1Char(' ') + text;
+    if (metrics.horizontalAdvance(joined) <= width || (empty && word.size() == 1)) {
+      line = joined;
+      empty = false;
+      continue;
+    }
+    if (!empty) {
+      out << line;
+      line.clear();
+    }
+    // What is left of the line after its indent.
+    const int room = width - metrics.horizontalAdvance(line);
+    const QStringList parts =
+        metrics.horizontalAdvance(text) <= room ? QStringList{text} : evenParts(word, metrics, room);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+      out << line + parts[i];
+      line.clear();
+    }
+    line += parts.back();
+    empty = false;
+  }
+  out << line;
+}
+
+void breakAnywhere(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& out) {
+  QString line = indentOf(paragraph);
+  bool empty = true;
+  for (const Piece& piece : piecesOf(paragraph)) {
+    const QString joined = line + (piece.blank && !empty ? QStringLiteral(" ") : QString()) + piece.text;
+    if (empty || metrics.horizontalAdvance(joined) <= width) {
+      line = joined;
+      empty = false;
+      continue;
+    }
+    out << line;
+    line = piece.text;
+  }
+  out << line;
+}
+
+}  // namespace
+
+CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width, Breaks breaks) {
   CaptionLines out;
   out.lineHeight = metrics.height();
   out.ascent = inkAscent(metrics);
   out.descent = metrics.descent();
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    QString line = indentOf(paragraph);
-    bool empty = true;
-    for (const Piece& piece : piecesOf(paragraph)) {
-      const QString joined = line + (piece.blank && !empty ? QStringLiteral(" ") : QString()) + piece.text;
-      if (empty || metrics.horizontalAdvance(joined) <= width) {
-        line = joined;
-        empty = false;
-        continue;
-      }
-      out.lines << line;
-      line = piece.text;
-    }
-    out.lines << line;
+    if (breaks == Breaks::AtBlanks)
+      breakAtBlanks(paragraph, metrics, width, out.lines);
+    else
+      breakAnywhere(paragraph, metrics, width, out.lines);
   }
   return out;
+}
+
+CaptionLines wrapCaption(const QString& text, const QFontMetrics& metrics, const QRect& area) {
+  CaptionLines lines = breakCaption(text, metrics, area.width());
+  if (lines.height() <= area.height()) return lines;
+  CaptionLines packed = breakCaption(text, metrics, area.width(), Breaks::Anywhere);
+  return packed.lines.size() < lines.lines.size() ? packed : lines;
+}
+
+int widestWord(const QString& text, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const QString& paragraph : text.split(QLatin1Char('\n')))
+    for (const QStringList& word : wordsOf(paragraph))
+      widest = std::max(widest, metrics.horizontalAdvance(word.join(QString())));
+  return widest;
 }
 
 bool isOneLineHigh(const QRect& area, const QFontMetrics& metrics) {
@@ -141,6 +248,29 @@ void drawCaption(QPainter& p, const CaptionLines& caption, const QRect& area, Qt
     p.drawText(QPoint(lineLeft(metrics, line, area, align), y + caption.ascent), line);
     y += caption.lineHeight;
   }
+}
+
+QRect strokeInk(const CaptionLines& caption, const QFont& font, const QRect& area, Qt::Alignment align) {
+  const QRect ink = captionInk(caption, QFontMetrics(font), area, align);
+  if (ink.isEmpty()) return ink;
+  QImage image(ink.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.translate(-ink.topLeft());
+    drawCaption(p, caption, area, align);
+  }
+  // A stroke covers more than three eighths of a pixel.
+  constexpr int kStroke = 159;
+  QRect strokes;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qRed(row[x]) < kStroke) strokes |= QRect(x, y, 1, 1);
+  }
+  return strokes.isEmpty() ? ink : strokes.translated(ink.topLeft());
 }
 
 }  // namespace detail

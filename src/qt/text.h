@@ -16,9 +16,6 @@ QFont programFont();
 
 namespace detail {
 
-// A caption broken to a width: at blanks and between Hangul syllables, never inside a run of
-// digits, Latin letters and signs ("13336", "125.01%", "(334"). A run wider than the width
-// stands alone on its line and overflows it.
 // `ascent`: from a line's top to its baseline, deep enough for the tallest glyphs' ink.
 struct CaptionLines {
   QStringList lines;
@@ -30,7 +27,23 @@ struct CaptionLines {
     return lines.isEmpty() ? 0 : ascent + descent + static_cast<int>(lines.size() - 1) * lineHeight;
   }
 };
-CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width);
+
+// Where a caption may break, never inside a run of digits, Latin letters and signs ("13336",
+// "125.01%", "(334"); a run wider than the width stands alone on its line and overflows it.
+enum class Breaks {
+  // At blanks, as Korean text is set; a word wider than the line alone breaks between its
+  // syllables, into parts as even as the fewest lines allow ("치명타" / "피해량").
+  AtBlanks,
+  // Between any two syllables too, each line as full as it goes: the most text in the fewest lines.
+  Anywhere,
+};
+CaptionLines breakCaption(const QString& text, const QFontMetrics& metrics, int width,
+                          Breaks breaks = Breaks::AtBlanks);
+// The caption broken at blanks for `area`, or anywhere where that takes fewer lines and the lines
+// at blanks would not fit the area's height.
+CaptionLines wrapCaption(const QString& text, const QFontMetrics& metrics, const QRect& area);
+// The advance of the caption's widest word.
+int widestWord(const QString& text, const QFontMetrics& metrics);
 
 // The text on one line; a line wider than `width` ends in "…" where it is cut, so that a number cut
 // short is never read as a smaller one.
@@ -51,6 +64,10 @@ bool isOneLineHigh(const QRect& area, const QFontMetrics& metrics);
 // The ink of the caption's lines drawn into `area` with the horizontal alignment, from the top.
 QRect captionInk(const CaptionLines& caption, const QFontMetrics& metrics, const QRect& area, Qt::Alignment align);
 void drawCaption(QPainter& p, const CaptionLines& caption, const QRect& area, Qt::Alignment align);
+// The ink of the caption's strokes as drawn into `area` in `font`: captionInk but for the faint
+// smoothed fringe that the glyphs' edges leave beyond their strokes (a row over most Hangul
+// syllables), which the eye does not read as part of the text.
+QRect strokeInk(const CaptionLines& caption, const QFont& font, const QRect& area, Qt::Alignment align);
 
 }  // namespace detail
 }  // namespace tavrinel::qt

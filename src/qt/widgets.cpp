@@ -74,8 +74,8 @@ class RowDelegate : public QStyledItemDelegate {
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
     p->save();
-    // The smoothed fringe under a few finals stays in its own row.
-    p->setClipRect(option.rect);
+    // The smoothed fringe under a few finals stays in its own row, and the row's top line clear.
+    p->setClipRect(rowInkClip(option.rect));
     p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     p->setFont(option.font);
     const QRect area = rowTextArea(option.rect, option.fontMetrics);
@@ -182,13 +182,14 @@ class ButtonWidget : public Bound<QPushButton> {
       drawShown(p, caption_.get(input().control(), this, showsPicture()), this);
     }
     // An edge all round, so that buttons side by side or stacked read as separate buttons, and
-    // a raised (or, pressed, sunken) bevel inside it.
+    // a raised (or, pressed, sunken) bevel right inside it on every side: the caption, centred
+    // inside the bevel, is then centred between the edges too.
     const bool down = isDown();
     const QColor light(255, 255, 255);
     const QColor shadow(160, 160, 160);
     p.setPen(QColor(96, 96, 96));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect bevel = r.adjusted(1, 1, -2, -2);
+    const QRect bevel = r.adjusted(1, 1, -1, -1);
     p.setPen(down ? shadow : light);
     p.drawLine(bevel.topLeft(), bevel.topRight());
     p.drawLine(bevel.topLeft(), bevel.bottomLeft());
@@ -429,6 +430,8 @@ void applyKind(Session& session, ControlView& view) {
       b->setText(text(c.caption()));
       const QPixmap picture = pictureOf(session, c);
       b->setLook(c.graphical(), qcolor(c.backColor()), picture, missingPicture(picture, c));
+      // A caption under a picture keeps the window's font.
+      fitButtonCaption(b, c, b->showsPicture() ? QString() : b->text());
       return;
     }
     case ui::Kind::OptionButton: {

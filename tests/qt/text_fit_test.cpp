@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -63,6 +64,25 @@ QString withoutBlanks(QString s) {
   return s;
 }
 
+// A line break inside a word that a line holds whole ("합성최|대치보다"), or empty: words break
+// only where they alone are wider than the line.
+std::string needlessWordBreak(const QStringList& lines, const QString& text, const QFontMetrics& metrics, int width) {
+  qsizetype at = 0;
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    for (qsizetype left = withoutBlanks(lines[i]).size(); left > 0; ++at)
+      if (!text[at].isSpace()) --left;
+    if (at >= text.size() || text[at].isSpace()) continue;
+    qsizetype start = at;
+    while (start > 0 && !text[start - 1].isSpace()) --start;
+    qsizetype end = at;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QString word = text.mid(start, end - start);
+    if (metrics.horizontalAdvance(word) <= width)
+      return (text.mid(start, at - start) + QLatin1Char('|') + text.mid(at, end - at)).toStdString();
+  }
+  return {};
+}
+
 // Empty when the text as drawn shows whole inside its control, else what is wrong.
 std::string fitFault(const ui::Control& c, const QWidget* w, const std::string& caption) {
   const QString text = QString::fromStdString(caption);
@@ -71,13 +91,18 @@ std::string fitFault(const ui::Control& c, const QWidget* w, const std::string& 
   std::ostringstream fault;
   if (withoutBlanks(shown.lines.lines.join(QString())) != withoutBlanks(text))
     fault << "shown as \"" << shown.lines.lines.join(QStringLiteral("|")).toStdString() << "\"; ";
+  const QFontMetrics metrics(w->font());
+  if (withoutBlanks(shown.lines.lines.join(QString())) == withoutBlanks(text)) {
+    const std::string broken = needlessWordBreak(shown.lines.lines, text, metrics, qt::detail::textArea(c, w).width());
+    if (!broken.empty()) fault << "breaks " << broken << ", a word a line holds whole; ";
+  }
   if (c.kind() != ui::Kind::Label && shown.lines.lines.size() > 1)
     fault << "breaks into " << shown.lines.lines.size() << " lines; ";
   // A text written in several lines keeps each of them whole.
   const qsizetype written = QString(text).remove(QLatin1Char('\r')).count(QLatin1Char('\n')) + 1;
   if (written > 1 && shown.lines.lines.size() != written)
     fault << "its " << written << " lines show as " << shown.lines.lines.size() << "; ";
-  const QRect ink = captionInk(shown.lines, QFontMetrics(w->font()), shown.box, shown.align);
+  const QRect ink = captionInk(shown.lines, metrics, shown.box, shown.align);
   const QRect visible = visibleArea(c, w);
   if (!visible.contains(ink))
     fault << "ink " << ink.left() << "," << ink.top() << ".." << ink.right() << "," << ink.bottom() << " outside "
@@ -161,6 +186,45 @@ std::string rowsFault(const QAbstractItemView* list) {
   return fault;
 }
 
+// Empty when the highlight of each row the list shows, picked, covers the row's whole ink with a row
+// of it to spare above and below; else which rows it does not.
+std::string pickedRowsFault(QAbstractItemView* list) {
+  const QColor base = list->palette().color(QPalette::Active, QPalette::Base);
+  const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+  std::string fault;
+  for (int i = 0; i < list->model()->rowCount(); ++i) {
+    const QModelIndex index = list->model()->index(i, 0);
+    const QRect row = list->visualRect(index);
+    if (!list->viewport()->rect().contains(row)) continue;
+    {
+      // The runtime hears nothing of it.
+      const QSignalBlocker quiet(list);
+      list->setCurrentIndex(index);
+    }
+    const QImage image = list->viewport()->grab().toImage();
+    // The row's left end holds no text: there it shows the highlight or the list's ground.
+    const auto lit = [&](int y) {
+      return row.contains(row.left() + 1, y) && isInk(image.pixelColor(row.left() + 1, y), base);
+    };
+    int top = row.bottom() + 1;
+    int bottom = row.top() - 1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left() + 3; x <= row.right(); ++x)
+        if (isInk(image.pixelColor(x, y), highlight)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    const std::string text = index.data().toString().toStdString();
+    if (top > bottom)
+      fault += "row " + std::to_string(i) + " \"" + text + "\" shows no ink; ";
+    else if (!lit(top - 1) || !lit(bottom + 1))
+      fault += "row " + std::to_string(i) + " \"" + text + "\": ink at " + std::to_string(top - row.top()) + ".." +
+               std::to_string(bottom - row.top()) + " of a row of " + std::to_string(row.height()) +
+               " not covered with a row to spare; ";
+  }
+  return fault;
+}
+
 class TextFitTest : public test::ViewFixture {
  protected:
   void expectFits(const ui::Form& form, const ui::Control& c, const std::string& caption) {
@@ -222,6 +286,27 @@ TEST_F(TextFitTest, EveryDesignCaptionOfEveryWindowFits) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// A picked row of every list, and of the job box's drop-down list, shows its text on the highlight,
+// a row of it above and below the ink: 검 and 개구리 혓바닥 만두 whole on it, not on its edge.
+TEST_F(TextFitTest, APickedRowsHighlightCoversItsWholeInk) {
+  int lists = 0;
+  for (const std::string& name : program.formNames()) {
+    SCOPED_TRACE(name);
+    ui::Form& form = program.form(name);
+    program.show(form);
+    view->sync();
+    for (const ui::Control* c : form.controls()) {
+      QWidget* w = view->controlWidget(name, c->name());
+      if (!w || !w->isEnabled() || (c->kind() != ui::Kind::ListBox && c->kind() != ui::Kind::ComboBox)) continue;
+      auto* rows = const_cast<QAbstractItemView*>(shownRows(w));
+      EXPECT_EQ(pickedRowsFault(rows), "") << name << "." << c->name();
+      if (auto* combo = qobject_cast<QComboBox*>(w)) combo->hidePopup();
+      ++lists;
+    }
+  }
+  EXPECT_GE(lists, 6);
 }
 
 // Option buttons stacked one above the other, as the gem frames stack their grades, show circles
@@ -335,6 +420,51 @@ TEST_F(TextFitTest, TextsWrittenIntoBorderedLabelsStandInsideTheBorder) {
   }
 }
 
+// Captions read as Korean text is set: broken at blanks; a word too wide for its label shows whole
+// in a smaller font, and only one too wide even in the smallest size breaks, into even parts.
+TEST_F(TextFitTest, CaptionsBreakAtBlanksAndKeepTheirWordsWholeWhereAFontSizeAllows) {
+  struct Case {
+    const char* form;
+    const char* label;
+    const char* text;  // nullptr: the design's caption
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Form14",
+       "Label2",
+       "합성패 수치가 1번 보패의 합성최대치보다 낮습니다.",
+       {"합성패 수치가 1번 보패의", "합성최대치보다 낮습니다."}},
+      // Three lines at blanks in the window's font: two in a smaller one.
+      {"Form14",
+       "Label2",
+       "합성패 수치가 1번 보패의 합성최대치보다 한참 더 낮습니다.",
+       {"합성패 수치가 1번 보패의", "합성최대치보다 한참 더 낮습니다."}},
+      {"Form5", "Label34", "최대생명력", {"최대생명력"}},
+      {"Form5", "Label36", "치명타방어", {"치명타방어"}},
+      {"Form19", "Label34", "최대생명력", {"최대생명력"}},
+      {"Form1", "Label15", nullptr, {"치명타", "피해량"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + "." + c.label + " = " + (c.text ? c.text : "its design caption"));
+    ui::Form& form = program.form(c.form);
+    program.show(form);
+    ui::Control& label = *form.find(c.label);
+    if (c.text) label.setCaption(c.text);
+    view->sync();
+    const QWidget* w = view->controlWidget(c.form, c.label);
+    const qt::detail::ShownCaption shown = qt::detail::shownCaption(label, w);
+    std::vector<std::string> lines;
+    for (const QString& line : shown.lines.lines) lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.lines);
+    expectFits(form, label, label.caption());
+    // One line in a smaller font stands on the line of the window's font, as its neighbours do.
+    if (lines.size() == 1) {
+      EXPECT_EQ(shown.box.top() + shown.lines.ascent,
+                qt::detail::textArea(label, w).top() + qt::detail::inkAscent(QFontMetrics(w->parentWidget()->font())));
+    }
+  }
+}
+
 // A number that is too long for its label even in the smallest size never reads as a smaller
 // one: it ends in "…" inside the label, which stays one line.
 TEST_F(TextFitTest, ANumberTooLongForItsLabelEndsInAnEllipsis) {
@@ -438,6 +568,61 @@ TEST(CaptionBreakTest, LinesBreakBetweenSyllablesAndAtBlanksButNeverInsideANumbe
     // The lines' height holds their ink.
     const QRect box(0, 0, width, caption.height());
     EXPECT_TRUE(box.contains(captionInk(caption, metrics, box, Qt::AlignLeft)));
+  }
+}
+
+// Where the lines at blanks are more than the area holds, the words break anywhere, each line as
+// full as it goes; else the lines stay at blanks.
+TEST(CaptionBreakTest, WordsBreakAnywhereOnlyWhereTheLinesAtBlanksAreTooManyForTheArea) {
+  const QFontMetrics metrics(qt::programFont());
+  const QString text = QStringLiteral("가나 다라마바사");
+  const int width = metrics.horizontalAdvance(QStringLiteral("가나 다라"));
+  struct Case {
+    int lines;  // the area's height holds this many
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {2, {"가나 다라", "마바사"}},
+      {3, {"가나", "다라", "마바사"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines high");
+    auto high = breakCaption(QString(), metrics, width);
+    high.lines = QStringList(c.lines, QString());
+    const auto caption = qt::detail::wrapCaption(text, metrics, QRect(0, 0, width, high.height()));
+    std::vector<std::string> lines;
+    for (const QString& line : caption.lines) lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.shown);
+  }
+}
+
+// A word breaks only where it alone is wider than the line, into as few parts as fit and as even
+// as those allow; the words after it go on after its last part.
+TEST(CaptionBreakTest, AWordBreaksOnlyWhereItIsWiderThanTheLineAndThenIntoEvenParts) {
+  const QFontMetrics metrics(qt::programFont());
+  struct Case {
+    const char* text;
+    const char* room;  // the line is as wide as this text
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"합성패 수치가 1번 보패의 합성최대치보다 낮습니다.",
+       "합성패 수치가 1번 보패의 합성최",
+       {"합성패 수치가 1번 보패의", "합성최대치보다 낮습니다."}},
+      {"치명타피해량", "치명타피", {"치명타", "피해량"}},
+      {"최대생명력", "최대생명", {"최대", "생명력"}},
+      {"치명타피해량증가율", "치명타피", {"치명타", "피해량", "증가율"}},
+      {"추가피해 5", "추가피", {"추가", "피해 5"}},
+      {"막기 125.01%치명률", "125.01%치", {"막기", "125.01%", "치명률"}},
+      {"관통 13336", "관통", {"관통", "13336"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " in the room of " << c.room);
+    const int width = metrics.horizontalAdvance(QString::fromUtf8(c.room));
+    const auto caption = breakCaption(QString::fromUtf8(c.text), metrics, width);
+    std::vector<std::string> lines;
+    for (const QString& line : caption.lines) lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.lines);
   }
 }
 

@@ -24,8 +24,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +283,39 @@ TEST_F(ViewTest, TheMainWindowsBackgroundPaintedInPartsIsTheWholePicture) {
   EXPECT_EQ(unlike, 0);
 }
 
+// The stand-in background keeps the texts the main window shows on it inside its panels: the ink of
+// every transparent label's caption, with a pixel round it, stands on one ground, clear of a
+// panel's edge and of the strip between two panels.
+TEST_F(ViewTest, EveryCaptionOnTheMainWindowsBackgroundStandsInsideOnePanel) {
+  QWidget* w = form("Form1");
+  QImage ground(w->size(), QImage::Format_RGB32);
+  w->render(&ground, {}, QRegion(w->rect()), QWidget::DrawWindowBackground);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto differs = [](QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 96;
+  };
+  int measured = 0;
+  for (const ui::Control* c : window().controls()) {
+    QWidget* label = view->controlWidget("Form1", c->name());
+    if (c->kind() != ui::Kind::Label || !c->transparent() || c->caption().empty() || !label->isVisible()) continue;
+    SCOPED_TRACE(c->name() + " \"" + c->caption() + "\"");
+    const QRect place = QRect(label->mapTo(w, QPoint(0, 0)), label->size()) & w->rect();
+    QRect ink;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        if (differs(shown.pixel(x, y), ground.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect round = ink.adjusted(-1, -1, 1, 1) & w->rect();
+    std::map<QRgb, int> grounds;
+    for (int y = round.top(); y <= round.bottom(); ++y)
+      for (int x = round.left(); x <= round.right(); ++x) ++grounds[ground.pixel(x, y)];
+    EXPECT_EQ(grounds.size(), 1U) << "the ink at " << ink.left() << "," << ink.top() << ".." << ink.right() << ","
+                                  << ink.bottom() << " stands on " << grounds.size() << " shades";
+    ++measured;
+  }
+  EXPECT_GT(measured, 50);
+}
+
 // The white buttons stacked one pixel over each other keep an edge between them, and the button
 // with the keyboard focus shows it.
 TEST_F(ViewTest, WhiteButtonsHaveAnEdgeAndShowTheFocus) {
@@ -306,6 +341,51 @@ TEST_F(ViewTest, WhiteButtonsHaveAnEdgeAndShowTheFocus) {
   const QRect lower = main("Command41")->geometry();
   ASSERT_LE(lower.top(), upper.bottom());
   EXPECT_LT(window.pixelColor(upper.center().x(), lower.top()).lightness(), 200);
+}
+
+// The small white buttons of the main window show their caption's ink as many pixels clear of the
+// line above it as of the line below it (one more on one side where the room is odd), as the
+// window shows them, stacked over each other.
+TEST_F(ViewTest, TheWhiteButtonsCentreTheirCaptionBetweenTheirEdges) {
+  const QImage window = form("Form1")->grab().toImage();
+  const QColor white(255, 255, 255);
+  const auto off = [&](int x, int y, int faint) {
+    const QColor c = window.pixelColor(x, y);
+    return std::max({white.red() - c.red(), white.green() - c.green(), white.blue() - c.blue()}) > faint;
+  };
+  for (const char* name : {"Command40", "Command41", "Command42", "Command43", "Command44"}) {
+    SCOPED_TRACE(name);
+    const QRect button = main(name)->geometry();
+    // Clear of the edge and the bevel at the sides.
+    const int left = button.left() + 3;
+    const int right = button.right() - 3;
+    // A line runs across the button; ink is a stroke of the caption.
+    const auto isLine = [&](int y) {
+      int marked = 0;
+      for (int x = left; x <= right; ++x) marked += off(x, y, 8) ? 1 : 0;
+      return marked * 10 >= (right - left + 1) * 9;
+    };
+    const auto hasInk = [&](int y) {
+      for (int x = left; x <= right; ++x)
+        if (off(x, y, 96)) return true;
+      return false;
+    };
+    const int middle = button.center().y();
+    ASSERT_FALSE(isLine(middle));
+    int top = middle;
+    while (top > button.top() && !isLine(top - 1)) --top;
+    int bottom = middle;
+    while (bottom < button.bottom() && !isLine(bottom + 1)) ++bottom;
+    int inkTop = top;
+    while (inkTop <= bottom && !hasInk(inkTop)) ++inkTop;
+    int inkBottom = bottom;
+    while (inkBottom >= inkTop && !hasInk(inkBottom)) --inkBottom;
+    ASSERT_LE(inkTop, inkBottom);
+    const int above = inkTop - top;
+    const int below = bottom - inkBottom;
+    EXPECT_GE(std::min(above, below), 1) << above << " rows clear above the ink, " << below << " below";
+    EXPECT_LE(std::abs(above - below), 1) << above << " rows clear above the ink, " << below << " below";
+  }
 }
 
 TEST_F(ViewTest, AClickOnAButtonReachesTheRuntime) {
